@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// Where the window's handlers hand a failure: the one way a failure reaches
+// the user. Tests put a recorder in place of the dialog.
+class FailureReporter {
+public:
+    virtual ~FailureReporter() = default;
+    // `message` is UTF-8.
+    virtual void report(const std::string& message) = 0;
+
+protected:
+    FailureReporter() = default;
+    FailureReporter(const FailureReporter&) = default;
+    FailureReporter& operator=(const FailureReporter&) = default;
+};

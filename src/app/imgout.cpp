@@ -1,0 +1,112 @@
+#include "imgout.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+#include "qt_colour.h"
+
+namespace {
+
+using tervika::Box;
+using tervika::Point;
+
+// Coordinates far outside the picture are pulled in to this limit before Qt
+// sees them, so that its fixed-point rasteriser never overflows. A figure's
+// part inside the picture stays as it is.
+constexpr double kCoordinateLimit = 1 << 20;
+
+double limited(std::int32_t v) {
+    return std::clamp(static_cast<double>(v), -kCoordinateLimit, kCoordinateLimit);
+}
+
+QRectF toRectF(Box box) {
+    return QRectF(QPointF(limited(box.left), limited(box.top)), QPointF(limited(box.right), limited(box.bottom)));
+}
+
+bool withinLimit(Point p) {
+    return std::abs(static_cast<double>(p.x)) <= kCoordinateLimit &&
+           std::abs(static_cast<double>(p.y)) <= kCoordinateLimit;
+}
+
+}  // namespace
+
+ImgOut::ImgOut(QWidget* parent) : QWidget(parent) {}
+
+void ImgOut::beginPainting(QPainter& painter) {
+    if (image_.isNull()) {
+        image_ = QImage(size(), QImage::Format_RGB32);
+        image_.fill(Qt::black);
+        // From now on the bitmap covers the widget: nothing below needs painting.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    painter.begin(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const tervika::Pen& pen = this->pen();
+    if (pen.style == tervika::PenStyle::Clear) {
+        painter.setPen(Qt::NoPen);
+    } else {
+        painter.setPen(QPen(toQColor(pen.colour), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+    painter.setBrush(toQColor(brush().colour));
+}
+
+void ImgOut::markDirty(const QRectF& area, bool outlined) {
+    const double grow = outlined && pen().style == tervika::PenStyle::Solid ? pen().width / 2.0 + 1 : 1;
+    const QRect dirty = area.adjusted(-grow, -grow, grow, grow).toAlignedRect() & rect();
+    if (!dirty.isEmpty()) update(dirty);
+}
+
+void ImgOut::fillRect(Point a, Point b) {
+    QPainter painter;
+    beginPainting(painter);
+    const QRectF area = toRectF(Box::fromCorners(a, b));
+    painter.fillRect(area, painter.brush());
+    markDirty(area, false);
+}
+
+void ImgOut::rectangle(Point a, Point b) {
+    QPainter painter;
+    beginPainting(painter);
+    const QRectF area = toRectF(Box::fromCorners(a, b));
+    painter.drawRect(area);
+    markDirty(area, true);
+}
+
+void ImgOut::ellipse(Point a, Point b) {
+    QPainter painter;
+    beginPainting(painter);
+    const QRectF area = toRectF(Box::fromCorners(a, b));
+    painter.drawEllipse(area);
+    markDirty(area, true);
+}
+
+void ImgOut::polygon(std::span<const Point> points) {
+    QPolygonF shape;
+    shape.reserve(static_cast<qsizetype>(points.size()));
+    bool inRange = true;
+    for (const Point p : points) {
+        shape << QPointF(p.x, p.y);
+        inRange = inRange && withinLimit(p);
+    }
+    if (!inRange) {
+        // Cut away what lies beyond the limit; the cut edges lie far outside
+        // the picture, so what shows is unchanged.
+        const QRectF bounds(QPointF(-kCoordinateLimit, -kCoordinateLimit),
+                            QPointF(kCoordinateLimit, kCoordinateLimit));
+        shape = shape.intersected(QPolygonF(bounds));
+    }
+    QPainter painter;
+    beginPainting(painter);
+    painter.drawPolygon(shape, Qt::WindingFill);
+    markDirty(shape.boundingRect(), true);
+}
+
+void ImgOut::paintEvent(QPaintEvent* event) {
+    if (image_.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(event->rect(), image_, event->rect());
+}

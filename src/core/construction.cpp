@@ -1,0 +1,90 @@
+#include "construction.h"
+
+#include "count_text.h"
+#include "painters.h"
+#include "wrap.h"
+
+namespace tervika {
+
+using wrap::add;
+using wrap::mul;
+using wrap::sub;
+
+void Construction::click(std::string_view windowText, std::string_view floorText) {
+    scene_ = Scene{};
+
+    // Both texts are converted before anything changes, so a text that is no
+    // integer leaves the picture and a running construction as they were.
+    const std::int32_t windows = StrToCount(windowText);
+    const std::int32_t floors = StrToCount(floorText);
+
+    RESET();
+    state_.OKNTOTAL = mul(windows, floors);
+    state_.POSTOTAL = floors;
+    state_.BUDWIDTH = windows < scene_.MAXOKN ? windows : scene_.MAXOKN;
+    state_.OKNX = scene_.firstWindowX(state_.BUDWIDTH, canvas_.pictureWidth());
+
+    // Without a floor, a window or a positive window total there is nothing to
+    // build: such a construction would paint a roof on the ground, a sun over
+    // nothing, or never end.
+    if (floors >= 1 && windows >= 1 && state_.OKNTOTAL > 0) {
+        if (!timer_.isOn()) timer_.switchOn();
+    } else {
+        timer_.switchOff();
+    }
+}
+
+void Construction::RESET() {
+    canvas_.setBrushColour(colours::kSky);
+    canvas_.setPenColour(colours::kBlack);
+    canvas_.fillRect({0, 0}, {canvas_.pictureWidth(), canvas_.pictureHeight()});
+    canvas_.setPenWidth(4);
+    canvas_.setPenStyle(PenStyle::Solid);
+    state_.POS = 0;
+    state_.OKN = 0;
+    state_.POSDONE = false;
+}
+
+Construction::Step Construction::nextStep() const {
+    if (!state_.POSDONE) return Step::Floor;
+    if (state_.OKN == 0) return Step::Roof;
+    if (state_.OKNTOTAL != 0) return Step::Window;
+    return Step::Finale;
+}
+
+void Construction::tick() {
+    ConstructionState& s = state_;
+    switch (nextStep()) {
+        case Step::Floor:
+            POSCHODIE(canvas_, scene_, s.POS, s.BUDWIDTH);
+            s.POS = add(s.POS, 1);
+            if (s.POS == add(s.POSTOTAL, 1)) {
+                s.POSDONE = true;
+                s.POS = 0;
+            }
+            break;
+        case Step::Roof:
+            STRECHA(canvas_, scene_, s.POSTOTAL, s.BUDWIDTH);
+            s.POS = 0;
+            s.OKN = add(s.OKN, 1);
+            break;
+        case Step::Window:
+            if (s.OKN > s.BUDWIDTH) {
+                s.OKN = 1;
+                s.POS = add(s.POS, 1);
+                s.OKNX = scene_.firstWindowX(s.BUDWIDTH, canvas_.pictureWidth());
+            }
+            s.OKNY = sub(sub(canvas_.pictureHeight(), mul(scene_.POSHEIGHT, s.POS)), 10);
+            OKNO(canvas_, scene_, s.OKNX, s.OKNY);
+            s.OKNX = add(add(s.OKNX, scene_.OKNOFFSET), scene_.OKNWIDTH);
+            s.OKN = add(s.OKN, 1);
+            s.OKNTOTAL = sub(s.OKNTOTAL, 1);
+            break;
+        case Step::Finale:
+            timer_.switchOff();
+            SLNKO(canvas_);
+            break;
+    }
+}
+
+}  // namespace tervika

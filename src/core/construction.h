@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "canvas.h"
+#include "scene.h"
+#include "timer_switch.h"
+
+namespace tervika {
+
+// The counters of a construction. All zero before the first click.
+struct ConstructionState {
+    std::int32_t POSTOTAL = 0;  // floors, as typed
+    std::int32_t BUDWIDTH = 0;  // windows per row: the typed count, at most MAXOKN
+    std::int32_t OKNTOTAL = 0;  // windows still to paint
+    bool POSDONE = false;       // all floors painted
+    std::int32_t POS = 0;       // next floor to paint; then the current window row
+    std::int32_t OKN = 0;       // 0 until the roof; then the 1-based place of the next window in its row
+    std::int32_t OKNX = 0;      // lower-left corner of the next window
+    std::int32_t OKNY = 0;
+};
+
+// The construction sequence: a click clears the picture and reads the counts,
+// and every tick of the timer paints one piece: the floors from the bottom
+// up, the roof, the windows row by row, and last the sun, which switches the
+// timer off.
+class Construction {
+public:
+    enum class Step { Floor, Roof, Window, Finale };
+
+    Construction(Canvas& canvas, TimerSwitch& timer) : canvas_(canvas), timer_(timer) {}
+
+    // A click of "Postav!". Throws CountTextError when either text is no
+    // integer (the window text is read first); nothing has changed then.
+    // Otherwise clears the picture and starts a construction when there are
+    // floors and windows to build (a timer already on keeps its rhythm), or
+    // stops the timer when there are none.
+    void click(std::string_view windowText, std::string_view floorText);
+
+    // One timer tick: paints exactly one piece.
+    void tick();
+
+    // What the next tick paints.
+    Step nextStep() const;
+
+    const ConstructionState& state() const { return state_; }
+    const Scene& scene() const { return scene_; }
+
+private:
+    void RESET();
+
+    Canvas& canvas_;
+    TimerSwitch& timer_;
+    Scene scene_;
+    ConstructionState state_;
+};
+
+}  // namespace tervika
