@@ -102,6 +102,12 @@ TBuildSpace::TBuildSpace(QWidget* parent)
     // Connected only now, so that nothing above ran a handler.
     connect(Build, &QPushButton::clicked, this, &TBuildSpace::BuildClick);
     connect(BuildTimer, &QTimer::timeout, this, &TBuildSpace::BuildTimerTimer);
+    // textChanged tells of every change, the user's and the program's;
+    // valueChanged of every new position.
+    connect(PoschodiaEdit, &QLineEdit::textChanged, this, &TBuildSpace::PoschodiaEditChange);
+    connect(OknaEdit, &QLineEdit::textChanged, this, &TBuildSpace::OknaEditChange);
+    connect(PoschodiaTrckBar, &QSlider::valueChanged, this, &TBuildSpace::PoschodiaTrckBarChange);
+    connect(OknaTrckBar, &QSlider::valueChanged, this, &TBuildSpace::OknaTrckBarChange);
 }
 
 TBuildSpace::~TBuildSpace() = default;
@@ -125,7 +131,24 @@ void TBuildSpace::BuildTimerTimer() {
     construction_.tick();
 }
 
-void TBuildSpace::OknaEditChange() {}
-void TBuildSpace::OknaTrckBarChange() {}
-void TBuildSpace::PoschodiaEditChange() {}
-void TBuildSpace::PoschodiaTrckBarChange() {}
+// Each edit and its slider mirror each other. A slider clamps what it is
+// given and tells of a change only, and an edit tells of a new text only, so
+// a round trip ends after at most three nested handlers: the edit's, the
+// slider's (when the clamped value moved it), and the edit's again, which
+// sets the slider to where it already is.
+
+void TBuildSpace::OknaEditChange() {
+    guarded([this] { OknaTrckBar->setValue(tervika::StrToCount(utf8(OknaEdit))); });
+}
+
+void TBuildSpace::OknaTrckBarChange() {
+    OknaEdit->setText(QString::fromStdString(tervika::CountToText(OknaTrckBar->value())));
+}
+
+void TBuildSpace::PoschodiaEditChange() {
+    guarded([this] { PoschodiaTrckBar->setValue(tervika::StrToCount(utf8(PoschodiaEdit))); });
+}
+
+void TBuildSpace::PoschodiaTrckBarChange() {
+    PoschodiaEdit->setText(QString::fromStdString(tervika::CountToText(PoschodiaTrckBar->value())));
+}

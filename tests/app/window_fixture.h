@@ -48,11 +48,22 @@ protected:
     QTimer* buildTimer() { return control<QTimer>("BuildTimer"); }
     ImgOut* picture() { return control<ImgOut>("imgout"); }
 
+    // Key presses that type `text`, letters beyond ASCII included.
+    static void typeKeys(QWidget* widget, const QString& text) {
+        for (const QChar ch : text) {
+            if (ch.unicode() < 128) {
+                QTest::keyClick(widget, ch.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            }
+        }
+    }
+
     // Replaces an edit's text the way a user does: select all, type.
     void type(QLineEdit* edit, const QString& text) {
         edit->setFocus();
         edit->selectAll();
-        QTest::keyClicks(edit, text);
+        typeKeys(edit, text);
     }
 
     void clickBuild() { QTest::mouseClick(buildButton(), Qt::LeftButton); }
