@@ -10,6 +10,7 @@
 #include <exception>
 #include <limits>
 
+#include "app_icon.h"
 #include "construction_timer.h"
 #include "core/count_text.h"
 #include "error_dialog.h"
@@ -77,6 +78,7 @@ TBuildSpace::TBuildSpace(QWidget* parent)
       construction_(*imgout, *BuildTimer) {
     setObjectName(QStringLiteral("BuildSpace"));
     setWindowTitle(QStringLiteral("Zaverecna praca - TERVIKA"));
+    setWindowIcon(applicationIcon());
     setFont(windowFont());
 
     QPalette sky = palette();

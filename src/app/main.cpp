@@ -1,16 +1,11 @@
 #include <QApplication>
-#include <QIcon>
 
+#include "app_icon.h"
 #include "build_space.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/tervika-%1.png").arg(size), QSize(size, size));
-    }
-    app.setWindowIcon(icon);
+    app.setWindowIcon(applicationIcon());
 
     TBuildSpace window;
     window.show();

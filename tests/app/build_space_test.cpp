@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMessageBox>
 
 #include <climits>
 
@@ -13,6 +15,11 @@ TEST_F(WindowTest, HasItsCaptionClientAreaColourAndFont) {
     EXPECT_EQ(window.font().pixelSize(), 15);
     EXPECT_TRUE(window.font().fixedPitch());
     EXPECT_EQ(floorEdit()->font().pixelSize(), 15);
+}
+
+TEST_F(WindowTest, CarriesTheHouseIconInSixSizes) {
+    const QList<QSize> sizes = window.windowIcon().availableSizes();
+    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
 }
 
 struct Placed {
@@ -172,6 +179,43 @@ TEST_F(WindowTest, TickRepaintsOnlyWhatItDrew) {
     EXPECT_TRUE(QRect(265, 515, 71, 101).contains(spy.region.boundingRect())) << spy.region.boundingRect().x()
                                                                                << "," << spy.region.boundingRect().y();
     picture()->removeEventFilter(&spy);
+}
+
+TEST(MainWindow, ClosingItEndsTheEventLoopWithExitCodeZero) {
+    TBuildSpace window;
+    window.show();
+    QTimer::singleShot(0, &window, &QWidget::close);
+    QTimer stuck;
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    stuck.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+TEST(MainWindow, ConstructionGoesOnBehindTheErrorDialog) {
+    TBuildSpace window;  // with the real error dialog
+    window.show();
+    auto* floors = window.findChild<QLineEdit*>(QStringLiteral("PoschodiaEdit"));
+    auto* windows = window.findChild<QLineEdit*>(QStringLiteral("OknaEdit"));
+    floors->setText(QStringLiteral("1"));
+    windows->setText(QStringLiteral("1"));
+    window.BuildClick();
+
+    int ticks = 0;
+    QObject::connect(window.findChild<QTimer*>(QStringLiteral("BuildTimer")), &QTimer::timeout, [&] { ++ticks; });
+    int ticksBehindDialog = 0;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(700, [&] {
+            ticksBehindDialog = ticks;
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            box->button(QMessageBox::Ok)->click();
+        });
+        windows->setText(QStringLiteral("x"));  // the dialog, until OK
+        QCoreApplication::exit(0);
+    });
+    QCoreApplication::exec();
+    EXPECT_GE(ticksBehindDialog, 1);
+    EXPECT_EQ(windows->text(), QStringLiteral("x"));
 }
 
 }  // namespace
