@@ -18,6 +18,9 @@ public:
 
     // The dialog's text for a failure message.
     static QString text(const QString& message);
+    // The message as the dialog's text shows it: whole when short, else its
+    // beginning and end around an ellipsis.
+    static QString shortened(const QString& message);
 
 private:
     QWidget* parent_;

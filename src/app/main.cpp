@@ -1,12 +1,18 @@
 #include <QApplication>
 
+#include <optional>
+
 #include "app_icon.h"
 #include "build_space.h"
+#include "display_check.h"
 
 int main(int argc, char* argv[]) {
+    // Watches only while the application object connects to the display.
+    std::optional<DisplayCheck> displayCheck(std::in_place);
     QApplication app(argc, argv);
-    app.setWindowIcon(applicationIcon());
+    displayCheck.reset();
 
+    app.setWindowIcon(applicationIcon());
     TBuildSpace window;
     window.show();
     app.exec();

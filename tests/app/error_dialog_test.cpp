@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -74,6 +75,34 @@ TEST(ErrorDialog, TimersKeepTickingWhileItIsOpen) {
         const int before = ticks;
         QTest::qWait(100);
         EXPECT_GT(ticks, before);
+        box.button(QMessageBox::Ok)->click();
+    });
+}
+
+TEST(ErrorDialog, StaysOnTheScreenForAHugeTextAndKeepsItWholeUnderDetails) {
+    const std::string message = "\"" + std::string(100000, '7') + "<b>\" is an invalid integer";
+    withDialog(message, [&](QMessageBox& box) {
+        const QRect screen = box.screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(box.frameGeometry())) << box.frameGeometry().width() << "x"
+                                                         << box.frameGeometry().height();
+        for (const auto which : {QMessageBox::Ok, QMessageBox::Cancel}) {
+            QAbstractButton* button = box.button(which);
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_TRUE(screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+        }
+        EXPECT_EQ(box.detailedText().toStdString(), message);
+        EXPECT_TRUE(box.text().startsWith(QStringLiteral("\"777")));
+        EXPECT_TRUE(box.text().contains(QStringLiteral("<b>\" is an invalid integer.\n\nPress OK")));
+        EXPECT_TRUE(box.textInteractionFlags() & Qt::TextSelectableByMouse);
+        box.button(QMessageBox::Ok)->click();
+    });
+}
+
+TEST(ErrorDialog, ShowsAShortMessageWholeWithoutDetails) {
+    const std::string message = "\"" + std::string(70, '7') + "\" is an invalid integer";
+    withDialog(message, [&](QMessageBox& box) {
+        EXPECT_EQ(box.text(), QString::fromStdString(message) + QStringLiteral(".") + kTail);
+        EXPECT_TRUE(box.detailedText().isEmpty());
         box.button(QMessageBox::Ok)->click();
     });
 }
