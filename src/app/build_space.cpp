@@ -13,6 +13,7 @@
 #include "app_icon.h"
 #include "construction_timer.h"
 #include "core/count_text.h"
+#include "core/progress_text.h"
 #include "error_dialog.h"
 #include "imgout.h"
 #include "qt_colour.h"
@@ -43,10 +44,13 @@ QLineEdit* labelledEdit(QWidget* parent, const QString& name, const QString& lab
     return edit;
 }
 
-// Vertical, 0 at the bottom, a tick mark for every value on its right.
-QSlider* countSlider(QWidget* parent, const QString& name, int maximum, const QRect& geometry) {
+// Vertical, 0 at the bottom, a tick mark for every value on its right. A
+// screen reader names it after the label of the edit it sets.
+QSlider* countSlider(QWidget* parent, const QString& name, const QString& editLabel, int maximum,
+                     const QRect& geometry) {
     auto* slider = new QSlider(Qt::Vertical, parent);
     slider->setObjectName(name);
+    slider->setAccessibleName(editLabel + QStringLiteral(" slider"));
     slider->setGeometry(geometry);
     slider->setRange(0, maximum);
     slider->setValue(0);
@@ -67,10 +71,12 @@ TBuildSpace::TBuildSpace(QWidget* parent)
     : QWidget(parent),
       Build(new QPushButton(QStringLiteral("Postav!"), this)),
       imgout(new ImgOut(this)),
-      OknaTrckBar(countSlider(this, QStringLiteral("OknaTrckBar"), 5, QRect(632, 264, 50, 150))),
+      OknaTrckBar(countSlider(this, QStringLiteral("OknaTrckBar"), QStringLiteral("Okna"), 5,
+                              QRect(632, 264, 50, 150))),
       PoschodiaEdit(labelledEdit(this, QStringLiteral("PoschodiaEdit"), QStringLiteral("PoschodiaEdit"),
                                  QRect(616, 24, 80, 23))),
-      PoschodiaTrckBar(countSlider(this, QStringLiteral("PoschodiaTrckBar"), 4, QRect(632, 56, 50, 150))),
+      PoschodiaTrckBar(countSlider(this, QStringLiteral("PoschodiaTrckBar"), QStringLiteral("PoschodiaEdit"), 4,
+                                   QRect(632, 56, 50, 150))),
       OknaEdit(labelledEdit(this, QStringLiteral("OknaEdit"), QStringLiteral("Okna"), QRect(616, 232, 80, 23))),
       BuildTimer(new ConstructionTimer(this)),
       errorDialog_(std::make_unique<ErrorDialog>(this)),
@@ -90,6 +96,8 @@ TBuildSpace::TBuildSpace(QWidget* parent)
     Build->setGeometry(616, 544, 90, 80);
     imgout->setObjectName(QStringLiteral("imgout"));
     imgout->setGeometry(8, 8, 600, 620);
+    imgout->setAccessibleName(QStringLiteral("Building picture"));
+    describePicture();
     BuildTimer->setObjectName(QStringLiteral("BuildTimer"));
 
     setTabOrder(PoschodiaEdit, PoschodiaTrckBar);
@@ -127,10 +135,16 @@ void TBuildSpace::guarded(Body&& body) {
 
 void TBuildSpace::BuildClick() {
     guarded([this] { construction_.click(utf8(OknaEdit), utf8(PoschodiaEdit)); });
+    describePicture();
 }
 
 void TBuildSpace::BuildTimerTimer() {
     construction_.tick();
+    describePicture();
+}
+
+void TBuildSpace::describePicture() {
+    imgout->setAccessibleDescription(QString::fromStdString(tervika::ProgressText(construction_.state())));
 }
 
 // Each edit and its slider mirror each other. A slider clamps what it is

@@ -37,6 +37,8 @@ private:
     // Runs a handler's body; a failure inside goes to the reporter.
     template <typename Body>
     void guarded(Body&& body);
+    // Tells a screen reader what stands in the picture now.
+    void describePicture();
 
     // Controls, owned by the window.
     QPushButton* Build;

@@ -1,5 +1,6 @@
 #include "imgout.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "picture_accessible.h"
 #include "qt_colour.h"
 
 namespace {
@@ -34,11 +36,17 @@ bool withinLimit(Point p) {
 
 }  // namespace
 
-ImgOut::ImgOut(QWidget* parent) : QWidget(parent) {}
+ImgOut::ImgOut(QWidget* parent) : QWidget(parent) {
+    QAccessible::installFactory(&accessiblePicture);  // once for all pictures: Qt skips a repeat
+}
 
 void ImgOut::beginPainting(QPainter& painter) {
     if (image_.isNull()) {
-        image_ = QImage(size(), QImage::Format_RGB32);
+        // One bitmap pixel for every pixel on screen; the painter then draws
+        // in the widget's logical pixels, scaled by the ratio.
+        const qreal ratio = devicePixelRatioF();
+        image_ = QImage(size() * ratio, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio);
         image_.fill(Qt::black);
         // From now on the bitmap covers the widget: nothing below needs painting.
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -108,5 +116,12 @@ void ImgOut::polygon(std::span<const Point> points) {
 void ImgOut::paintEvent(QPaintEvent* event) {
     if (image_.isNull()) return;
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    // The source in bitmap pixels, the target in logical ones. Rectangle by
+    // rectangle: one copy of the region's bounding rectangle, clipped to a
+    // region of many rectangles (the sun's rays), costs ten times as much.
+    const qreal ratio = image_.devicePixelRatio();
+    for (const QRect& rect : event->region()) {
+        const QRectF area(rect);
+        painter.drawImage(area, image_, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    }
 }

@@ -23,7 +23,8 @@ public:
     void polygon(std::span<const tervika::Point> points) override;
     void ellipse(tervika::Point a, tervika::Point b) override;
 
-    // Null until the first drawing.
+    // Null until the first drawing. Made at the widget's device pixel ratio:
+    // at a ratio of 2 it holds twice the pixels each way.
     const QImage& image() const { return image_; }
 
 protected:

@@ -20,6 +20,7 @@ void Construction::click(std::string_view windowText, std::string_view floorText
 
     RESET();
     state_.OKNTOTAL = mul(windows, floors);
+    state_.OKNALL = state_.OKNTOTAL;
     state_.POSTOTAL = floors;
     state_.BUDWIDTH = windows < scene_.MAXOKN ? windows : scene_.MAXOKN;
     state_.OKNX = scene_.firstWindowX(state_.BUDWIDTH, canvas_.pictureWidth());
@@ -43,6 +44,7 @@ void Construction::RESET() {
     state_.POS = 0;
     state_.OKN = 0;
     state_.POSDONE = false;
+    state_.SLNKODONE = false;
 }
 
 Construction::Step Construction::nextStep() const {
@@ -83,6 +85,7 @@ void Construction::tick() {
         case Step::Finale:
             timer_.switchOff();
             SLNKO(canvas_);
+            s.SLNKODONE = true;
             break;
     }
 }

@@ -1,0 +1,87 @@
+#include "window_fixture.h"
+
+namespace {
+
+constexpr int kRatio = 2;
+
+// Aligned 2 x 2 blocks of `image` inside `area` (in bitmap pixels) whose four
+// pixels are not all alike. A bitmap scaled up from half the size has none.
+int mixedBlocks(const QImage& image, const QRect& area) {
+    int mixed = 0;
+    for (int y = area.top() & ~1; y < area.bottom(); y += 2) {
+        for (int x = area.left() & ~1; x < area.right(); x += 2) {
+            const QRgb p = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p) ++mixed;
+        }
+    }
+    return mixed;
+}
+
+class HiDpiTest : public WindowTest {
+protected:
+    void buildTwoByThree() {
+        type(floorEdit(), QStringLiteral("2"));
+        type(windowEdit(), QStringLiteral("3"));
+        clickBuild();
+        ticks(11);
+        ASSERT_FALSE(buildTimer()->isActive());
+    }
+};
+
+TEST_F(HiDpiTest, PictureHasABitmapPixelForEveryScreenPixel) {
+    ASSERT_EQ(window.devicePixelRatio(), kRatio);
+    buildTwoByThree();
+    const QImage& image = picture()->image();
+    EXPECT_EQ(image.size(), QSize(1200, 1240));
+    EXPECT_EQ(image.devicePixelRatio(), kRatio);
+    EXPECT_EQ(image.deviceIndependentSize(), QSizeF(600, 620));
+}
+
+struct Pixel {
+    const char* what;
+    QPoint at;  // logical picture coordinates
+    QColor colour;
+};
+
+TEST_F(HiDpiTest, GeometryStaysInLogicalPixels) {
+    buildTwoByThree();
+    const QColor sky(0x53, 0xBE, 0xFF);
+    const Pixel pixels[] = {
+        {"sky", {500, 100}, sky},
+        {"silver wall", {187, 560}, QColor(0xC0, 0xC0, 0xC0)},
+        {"black left wall", {180, 450}, Qt::black},
+        {"black line between the floors", {300, 390}, Qt::black},
+        {"red roof", {300, 340}, Qt::red},
+        {"blue window", {225, 565}, Qt::blue},
+        {"olive window frame", {195, 565}, QColor(0x80, 0x80, 0x00)},
+        {"yellow sun", {60, 60}, Qt::yellow},
+        {"ray disc east", {135, 60}, Qt::yellow},
+        {"sky between sun and ray", {110, 60}, sky},
+    };
+    const QImage& image = picture()->image();
+    for (const auto& p : pixels) {
+        for (const QPoint corner : {QPoint(0, 0), QPoint(1, 1)}) {
+            EXPECT_EQ(image.pixelColor(p.at * kRatio + corner), p.colour) << p.what;
+        }
+    }
+}
+
+TEST_F(HiDpiTest, SlantedAndRoundEdgesAreDrawnAtFullResolution) {
+    buildTwoByThree();
+    const QImage& image = picture()->image();
+    // The sun with its rays, and the roof's slopes.
+    EXPECT_GT(mixedBlocks(image, QRect(0, 0, 300, 300)), 20);
+    EXPECT_GT(mixedBlocks(image, QRect(300, 560, 600, 220)), 20);
+}
+
+TEST_F(HiDpiTest, ScreenShowsTheBitmapPixelForPixel) {
+    buildTwoByThree();
+    QApplication::processEvents();
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(720, 640) * kRatio);
+    const QImage& image = picture()->image();
+    const QImage area = shown.copy(QRect(QPoint(8, 8) * kRatio, image.size()));
+    EXPECT_TRUE(area == image.convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace
