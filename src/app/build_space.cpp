@@ -1,5 +1,6 @@
 #include "build_space.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <exception>
 #include <limits>
 
+#include "accessible_roles.h"
 #include "app_icon.h"
 #include "construction_timer.h"
 #include "core/count_text.h"
@@ -82,6 +84,7 @@ TBuildSpace::TBuildSpace(QWidget* parent)
       errorDialog_(std::make_unique<ErrorDialog>(this)),
       reporter_(errorDialog_.get()),
       construction_(*imgout, *BuildTimer) {
+    QAccessible::installFactory(&accessibleRoles);  // Qt skips a repeat
     setObjectName(QStringLiteral("BuildSpace"));
     setWindowTitle(QStringLiteral("Zaverecna praca - TERVIKA"));
     setWindowIcon(applicationIcon());

@@ -1,6 +1,5 @@
 #include "imgout.h"
 
-#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -8,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "picture_accessible.h"
 #include "qt_colour.h"
 
 namespace {
@@ -36,9 +34,7 @@ bool withinLimit(Point p) {
 
 }  // namespace
 
-ImgOut::ImgOut(QWidget* parent) : QWidget(parent) {
-    QAccessible::installFactory(&accessiblePicture);  // once for all pictures: Qt skips a repeat
-}
+ImgOut::ImgOut(QWidget* parent) : QWidget(parent) {}
 
 void ImgOut::beginPainting(QPainter& painter) {
     if (image_.isNull()) {

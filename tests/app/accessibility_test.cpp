@@ -43,6 +43,9 @@ TEST_F(WindowTest, EveryControlHasANameAScreenReaderSpeaks) {
         {"Build", {QAccessible::Button, "Postav!"}},
         {"imgout", {QAccessible::Graphic, "Building picture"}},
     };
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_EQ((Spoken{root->role(), root->text(QAccessible::Name)}),
+              (Spoken{QAccessible::Window, "Zaverecna praca - TERVIKA"}));
     const auto found = spokenControls(window);
     for (const auto& [object, spoken] : expected) {
         const auto at = std::find_if(found.begin(), found.end(), [&](const auto& f) { return f.first == object; });

@@ -1,0 +1,11 @@
+#pragma once
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+// Qt's accessibility factory for the roles Qt cannot tell from the class of a
+// plain QWidget: to a screen reader the main window is a frame and the
+// picture an image, each with the name and description the widget carries.
+// Other objects are left to Qt.
+QAccessibleInterface* accessibleRoles(const QString& className, QObject* object);
