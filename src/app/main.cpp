@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app_icon.h"
 #include "build_space.h"
 #include "display_check.h"
 
@@ -12,8 +11,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     displayCheck.reset();
 
-    app.setWindowIcon(applicationIcon());
     TBuildSpace window;
+    // The window's own icon: its six images are read once, not twice.
+    app.setWindowIcon(window.windowIcon());
     window.show();
     app.exec();
     // Closing the window and Cancel in the error dialog are both ordinary endings.

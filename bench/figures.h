@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A figure measured over repeated runs, and its row in the benchmark table.
+namespace bench {
+
+struct Summary {
+    double median = 0;
+    double min = 0;
+    double max = 0;
+};
+
+// The median (the mean of the middle two for an even count), least and
+// greatest of `samples`; all zero when there are none.
+Summary summarize(std::vector<double> samples);
+
+enum class Verdict { Info, Met, Missed };
+
+inline Verdict verdict(bool met) { return met ? Verdict::Met : Verdict::Missed; }
+
+struct Row {
+    std::string figure;
+    Summary value;
+    std::string unit;      // "us", "ms", "MiB", "%", "x", ... appended to each number
+    int decimals = 1;
+    std::string goal;      // empty for a figure shown for reading only
+    Verdict met = Verdict::Info;
+};
+
+// One line on standard output, its fields separated by tabs:
+// figure, median, min, max, goal, met. script/bench lines them up.
+void printRow(const Row& row);
+
+}  // namespace bench

@@ -1,0 +1,93 @@
+// A construction of 1 floor and 1,000,000 windows on the program's picture,
+// its ticks driven directly one after another, each with its repaint: the
+// time per tick should not grow along the way, nor the resident memory.
+#include <QApplication>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/construction.h"
+#include "core/timer_switch.h"
+#include "figures.h"
+#include "imgout.h"
+#include "main_window_driver.h"
+
+namespace {
+
+constexpr int kWindows = 1'000'000;
+constexpr int kBlocks = 10;
+constexpr int kTicksPerBlock = kWindows / kBlocks;
+constexpr double kFlatRatio = 1.25;
+
+// Stands in for the timer: here the ticks come from the loop below.
+class NoTimer final : public tervika::TimerSwitch {
+public:
+    bool isOn() const override { return on_; }
+    void switchOn() override { on_ = true; }
+    void switchOff() override { on_ = false; }
+
+private:
+    bool on_ = false;
+};
+
+double residentKiB() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    ImgOut picture(nullptr);
+    picture.resize(600, 620);
+    picture.show();
+    while (picture.windowHandle() == nullptr || !picture.windowHandle()->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    NoTimer timer;
+    tervika::Construction construction(picture, timer);
+    construction.click(std::to_string(kWindows), "1");
+
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> perTickUs;
+    std::vector<double> residents;
+    long long ticks = 0;
+    while (timer.isOn()) {
+        const Clock::time_point start = Clock::now();
+        int inBlock = 0;
+        for (; inBlock < kTicksPerBlock && timer.isOn(); ++inBlock) {
+            construction.tick();
+            bench::MainWindowDriver::repaintNow();
+        }
+        const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        ticks += inBlock;
+        if (inBlock == kTicksPerBlock) {
+            perTickUs.push_back(us / inBlock);
+            residents.push_back(residentKiB());
+        }
+    }
+    if (perTickUs.size() < 2) {
+        std::fprintf(stderr, "long_run_bench: the construction ended after %lld ticks\n", ticks);
+        return 1;
+    }
+
+    const bench::Summary time = bench::summarize(perTickUs);
+    const double ratio = perTickUs.back() / perTickUs.front();
+    const double growthKiB = residents.back() - residents.front();
+    char ticksText[64];
+    std::snprintf(ticksText, sizeof ticksText, "long run: %lld ticks, per tick", ticks);
+    bench::printRow({ticksText, time, "us", 2, "flat", bench::Verdict::Info});
+    bench::printRow({"  last / first block of 100,000", {ratio, ratio, ratio}, "x", 2, "<= 1.25",
+                     bench::verdict(ratio <= kFlatRatio)});
+    bench::printRow({"  resident growth, first to last block", {growthKiB, growthKiB, growthKiB}, "KiB", 0, "0",
+                     bench::verdict(growthKiB <= 0)});
+    return 0;
+}
