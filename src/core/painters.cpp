@@ -53,7 +53,7 @@ void SLNKO(Canvas& canvas) {
 
     // Rounded to nearest, ties to even (the default rounding mode), in extended
     // precision. The last disc lands on the first. The centres never change,
-    // and extended-precision sines cost a third of the sun's tick: they are
+    // and extended-precision sines cost a fifth of the sun's tick: they are
     // worked out once, at the first sun.
     static const std::vector<Point> rays = [=] {
         std::vector<Point> centres;
