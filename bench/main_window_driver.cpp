@@ -46,7 +46,11 @@ void MainWindowDriver::clickBuild() {
 }
 
 void MainWindowDriver::repaintNow() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    // All posted events, as the event loop sends them: sending only the
+    // update requests would leave the others' places in Qt's queue, which is
+    // tidied only when everything is sent, and every later send would scan a
+    // longer and longer queue.
+    QCoreApplication::sendPostedEvents();
 }
 
 }  // namespace bench

@@ -137,12 +137,18 @@ void TBuildSpace::guarded(Body&& body) {
 }
 
 void TBuildSpace::BuildClick() {
-    guarded([this] { construction_.click(utf8(OknaEdit), utf8(PoschodiaEdit)); });
+    guarded([this] {
+        const ImgOut::Session painting(*imgout);
+        construction_.click(utf8(OknaEdit), utf8(PoschodiaEdit));
+    });
     describePicture();
 }
 
 void TBuildSpace::BuildTimerTimer() {
-    construction_.tick();
+    {
+        const ImgOut::Session painting(*imgout);
+        construction_.tick();
+    }
     describePicture();
 }
 

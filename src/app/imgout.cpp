@@ -36,7 +36,18 @@ bool withinLimit(Point p) {
 
 ImgOut::ImgOut(QWidget* parent) : QWidget(parent) {}
 
-void ImgOut::beginPainting(QPainter& painter) {
+ImgOut::Session::Session(ImgOut& picture) : picture_(picture) {
+    Q_ASSERT(picture_.session_ == nullptr);
+    picture_.session_ = this;
+}
+
+ImgOut::Session::~Session() {
+    picture_.session_ = nullptr;
+    if (!dirty_.isEmpty()) picture_.update(dirty_);
+}
+
+template <typename Draw>
+void ImgOut::paint(Draw&& draw) {
     if (image_.isNull()) {
         // One bitmap pixel for every pixel on screen; the painter then draws
         // in the widget's logical pixels, scaled by the ratio.
@@ -47,44 +58,55 @@ void ImgOut::beginPainting(QPainter& painter) {
         // From now on the bitmap covers the widget: nothing below needs painting.
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
-    painter.begin(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const tervika::Pen& pen = this->pen();
-    if (pen.style == tervika::PenStyle::Clear) {
-        painter.setPen(Qt::NoPen);
-    } else {
-        painter.setPen(QPen(toQColor(pen.colour), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainter own;
+    Session* session = session_;
+    QPainter& painter = session ? session->painter_ : own;
+    if (!painter.isActive()) {
+        painter.begin(&image_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
     }
-    painter.setBrush(toQColor(brush().colour));
+    const tervika::Pen& pen = this->pen();
+    if (!session || session->pen_ != pen) {
+        if (pen.style == tervika::PenStyle::Clear) {
+            painter.setPen(Qt::NoPen);
+        } else {
+            painter.setPen(QPen(toQColor(pen.colour), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        }
+        if (session) session->pen_ = pen;
+    }
+    if (!session || session->brush_ != brush()) {
+        painter.setBrush(toQColor(brush().colour));
+        if (session) session->brush_ = brush();
+    }
+    draw(painter);
 }
 
 void ImgOut::markDirty(const QRectF& area, bool outlined) {
     const double grow = outlined && pen().style == tervika::PenStyle::Solid ? pen().width / 2.0 + 1 : 1;
     const QRect dirty = area.adjusted(-grow, -grow, grow, grow).toAlignedRect() & rect();
-    if (!dirty.isEmpty()) update(dirty);
+    if (dirty.isEmpty()) return;
+    if (session_) {
+        session_->dirty_ += dirty;
+    } else {
+        update(dirty);
+    }
 }
 
 void ImgOut::fillRect(Point a, Point b) {
-    QPainter painter;
-    beginPainting(painter);
     const QRectF area = toRectF(Box::fromCorners(a, b));
-    painter.fillRect(area, painter.brush());
+    paint([&](QPainter& painter) { painter.fillRect(area, painter.brush()); });
     markDirty(area, false);
 }
 
 void ImgOut::rectangle(Point a, Point b) {
-    QPainter painter;
-    beginPainting(painter);
     const QRectF area = toRectF(Box::fromCorners(a, b));
-    painter.drawRect(area);
+    paint([&](QPainter& painter) { painter.drawRect(area); });
     markDirty(area, true);
 }
 
 void ImgOut::ellipse(Point a, Point b) {
-    QPainter painter;
-    beginPainting(painter);
     const QRectF area = toRectF(Box::fromCorners(a, b));
-    painter.drawEllipse(area);
+    paint([&](QPainter& painter) { painter.drawEllipse(area); });
     markDirty(area, true);
 }
 
@@ -103,9 +125,7 @@ void ImgOut::polygon(std::span<const Point> points) {
                             QPointF(kCoordinateLimit, kCoordinateLimit));
         shape = shape.intersected(QPolygonF(bounds));
     }
-    QPainter painter;
-    beginPainting(painter);
-    painter.drawPolygon(shape, Qt::WindingFill);
+    paint([&](QPainter& painter) { painter.drawPolygon(shape, Qt::WindingFill); });
     markDirty(shape.boundingRect(), true);
 }
 

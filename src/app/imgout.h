@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
-#include "core/canvas.h"
+#include <optional>
 
-class QPainter;
+#include "core/canvas.h"
 
 // The picture. It owns the bitmap that the construction paints on; the bitmap
 // is made, sized to the widget, at the first drawing and then kept. Until
@@ -13,6 +15,26 @@ class QPainter;
 // Each drawing marks only the region it touched for repainting.
 class ImgOut final : public QWidget, public tervika::Canvas {
 public:
+    // While a session lives, the picture's drawings share one painter instead
+    // of opening one each: a tick's figures (the sun has fourteen) cost one
+    // painter. It must end before the event loop runs again.
+    class Session {
+    public:
+        explicit Session(ImgOut& picture);
+        ~Session();
+        Session(const Session&) = delete;
+        Session& operator=(const Session&) = delete;
+
+    private:
+        friend class ImgOut;
+        ImgOut& picture_;
+        QPainter painter_;  // begun at the session's first drawing
+        // What painter_ holds, so that an unchanged pen or brush is not set anew.
+        std::optional<tervika::Pen> pen_;
+        std::optional<tervika::Brush> brush_;
+        QRegion dirty_;  // repainted once, when the session ends
+    };
+
     explicit ImgOut(QWidget* parent);
 
     std::int32_t pictureWidth() const override { return width(); }
@@ -31,10 +53,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Prepares a painter on the bitmap with the current pen and brush.
-    void beginPainting(QPainter& painter);
+    // Runs `draw` with a painter on the bitmap that holds the current pen and
+    // brush: the session's, or one of its own.
+    template <typename Draw>
+    void paint(Draw&& draw);
     // Schedules a repaint of `area` (picture coordinates) grown by the pen.
     void markDirty(const QRectF& area, bool outlined);
 
     QImage image_;
+    Session* session_ = nullptr;
 };

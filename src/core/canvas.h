@@ -33,10 +33,12 @@ struct Pen {
     Colour colour = colours::kBlack;
     std::int32_t width = 1;
     PenStyle style = PenStyle::Solid;
+    friend constexpr bool operator==(const Pen&, const Pen&) = default;
 };
 
 struct Brush {
     Colour colour = colours::kBlack;
+    friend constexpr bool operator==(const Brush&, const Brush&) = default;
 };
 
 // A drawing surface with one current pen and one current brush. Both persist

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 #include "wrap.h"
 
@@ -52,22 +51,15 @@ void SLNKO(Canvas& canvas) {
     canvas.ellipse({SLNX - SLNSIZE, SLNY - SLNSIZE}, {SLNX + SLNSIZE, SLNY + SLNSIZE});
 
     // Rounded to nearest, ties to even (the default rounding mode), in extended
-    // precision. The last disc lands on the first. The centres never change,
-    // and extended-precision sines cost a fifth of the sun's tick: they are
-    // worked out once, at the first sun.
-    static const std::vector<Point> rays = [=] {
-        std::vector<Point> centres;
-        const auto n = static_cast<std::int32_t>(std::nearbyint(360.0 / SLNKOANGLE));
-        const long double radius = SLNSIZE * 2.5L;
-        for (std::int32_t I = 0; I <= n; ++I) {
-            const long double theta = (std::numbers::pi_v<long double> / 180.0L) * (I * SLNKOANGLE);
-            const auto LUCPOSX = SLNX + static_cast<std::int32_t>(std::nearbyint(std::cos(theta) * radius));
-            const auto LUCPOSY = SLNY + static_cast<std::int32_t>(std::nearbyint(std::sin(theta) * radius));
-            centres.push_back({LUCPOSX, LUCPOSY});
-        }
-        return centres;
-    }();
-    for (const Point ray : rays) canvas.ellipse({ray.x - 5, ray.y - 5}, {ray.x + 5, ray.y + 5});
+    // precision. The last disc lands on the first.
+    const auto n = static_cast<std::int32_t>(std::nearbyint(360.0 / SLNKOANGLE));
+    const long double radius = SLNSIZE * 2.5L;
+    for (std::int32_t I = 0; I <= n; ++I) {
+        const long double theta = (std::numbers::pi_v<long double> / 180.0L) * (I * SLNKOANGLE);
+        const auto LUCPOSX = SLNX + static_cast<std::int32_t>(std::nearbyint(std::cos(theta) * radius));
+        const auto LUCPOSY = SLNY + static_cast<std::int32_t>(std::nearbyint(std::sin(theta) * radius));
+        canvas.ellipse({LUCPOSX - 5, LUCPOSY - 5}, {LUCPOSX + 5, LUCPOSY + 5});
+    }
 }
 
 }  // namespace tervika
