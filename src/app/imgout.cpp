@@ -15,8 +15,9 @@ using tervika::Box;
 using tervika::Point;
 
 // Coordinates far outside the picture are pulled in to this limit before Qt
-// sees them, so that its fixed-point rasteriser never overflows. A figure's
-// part inside the picture stays as it is.
+// sees them, so that its fixed-point rasteriser never overflows. What a
+// rectangle or polygon shows inside the picture stays as it is (the only
+// ellipses, the sun's, always lie near it).
 constexpr double kCoordinateLimit = 1 << 20;
 
 double limited(std::int32_t v) {

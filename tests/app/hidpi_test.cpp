@@ -1,4 +1,4 @@
-#include "window_fixture.h"
+#include "finished_building.h"
 
 namespace {
 
@@ -17,16 +17,7 @@ int mixedBlocks(const QImage& image, const QRect& area) {
     return mixed;
 }
 
-class HiDpiTest : public WindowTest {
-protected:
-    void buildTwoByThree() {
-        type(floorEdit(), QStringLiteral("2"));
-        type(windowEdit(), QStringLiteral("3"));
-        clickBuild();
-        ticks(11);
-        ASSERT_FALSE(buildTimer()->isActive());
-    }
-};
+using HiDpiTest = FinishedBuildingTest;
 
 TEST_F(HiDpiTest, PictureHasABitmapPixelForEveryScreenPixel) {
     ASSERT_EQ(window.devicePixelRatio(), kRatio);
@@ -37,29 +28,10 @@ TEST_F(HiDpiTest, PictureHasABitmapPixelForEveryScreenPixel) {
     EXPECT_EQ(image.deviceIndependentSize(), QSizeF(600, 620));
 }
 
-struct Pixel {
-    const char* what;
-    QPoint at;  // logical picture coordinates
-    QColor colour;
-};
-
 TEST_F(HiDpiTest, GeometryStaysInLogicalPixels) {
     buildTwoByThree();
-    const QColor sky(0x53, 0xBE, 0xFF);
-    const Pixel pixels[] = {
-        {"sky", {500, 100}, sky},
-        {"silver wall", {187, 560}, QColor(0xC0, 0xC0, 0xC0)},
-        {"black left wall", {180, 450}, Qt::black},
-        {"black line between the floors", {300, 390}, Qt::black},
-        {"red roof", {300, 340}, Qt::red},
-        {"blue window", {225, 565}, Qt::blue},
-        {"olive window frame", {195, 565}, QColor(0x80, 0x80, 0x00)},
-        {"yellow sun", {60, 60}, Qt::yellow},
-        {"ray disc east", {135, 60}, Qt::yellow},
-        {"sky between sun and ray", {110, 60}, sky},
-    };
     const QImage& image = picture()->image();
-    for (const auto& p : pixels) {
+    for (const auto& p : twoByThreePixels()) {
         for (const QPoint corner : {QPoint(0, 0), QPoint(1, 1)}) {
             EXPECT_EQ(image.pixelColor(p.at * kRatio + corner), p.colour) << p.what;
         }
