@@ -10,7 +10,7 @@ set(packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 install(FILES ${packaging_dir}/${TERVIKA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging_dir}/${TERVIKA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 32 48 64 128 256)
-  install(FILES ${packaging_dir}/icons/tervika-${size}.png
+  install(FILES ${TERVIKA_ICON_DIR}/tervika-${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME tervika.png)
 endforeach()
