@@ -9,7 +9,7 @@ set(packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 # The menu entry, the software-centre entry, and the icon in every size it comes in.
 install(FILES ${packaging_dir}/${TERVIKA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging_dir}/${TERVIKA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-foreach(size 16 32 48 64 128 256)
+foreach(size ${TERVIKA_ICON_SIZES})
   install(FILES ${TERVIKA_ICON_DIR}/tervika-${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME tervika.png)

@@ -25,10 +25,7 @@ void Construction::click(std::string_view windowText, std::string_view floorText
     state_.BUDWIDTH = windows < scene_.MAXOKN ? windows : scene_.MAXOKN;
     state_.OKNX = scene_.firstWindowX(state_.BUDWIDTH, canvas_.pictureWidth());
 
-    // Without a floor, a window or a positive window total there is nothing to
-    // build: such a construction would paint a roof on the ground, a sun over
-    // nothing, or never end.
-    if (floors >= 1 && windows >= 1 && state_.OKNTOTAL > 0) {
+    if (state_.hasSomethingToBuild()) {
         if (!timer_.isOn()) timer_.switchOn();
     } else {
         timer_.switchOff();

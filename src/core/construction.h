@@ -21,6 +21,11 @@ struct ConstructionState {
     std::int32_t OKNY = 0;
     std::int32_t OKNALL = 0;    // windows in all, as the click counted them
     bool SLNKODONE = false;     // the sun painted
+
+    // Whether the click's counts give anything to build: a floor, a window per
+    // row and a positive window total. Without them a construction would
+    // paint a roof on the ground, a sun over nothing, or never end.
+    bool hasSomethingToBuild() const { return POSTOTAL >= 1 && BUDWIDTH >= 1 && OKNALL > 0; }
 };
 
 // The construction sequence: a click clears the picture and reads the counts,

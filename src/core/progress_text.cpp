@@ -6,11 +6,6 @@ namespace tervika {
 
 namespace {
 
-// A click starts a construction only with these counts.
-bool somethingToBuild(const ConstructionState& s) {
-    return s.POSTOTAL >= 1 && s.BUDWIDTH >= 1 && s.OKNALL > 0;
-}
-
 // Floor 0 lies below the picture: the first visible floor is the second painted.
 std::int32_t floorsStanding(const ConstructionState& s) {
     if (s.POSDONE) return s.POSTOTAL;
@@ -20,7 +15,7 @@ std::int32_t floorsStanding(const ConstructionState& s) {
 }  // namespace
 
 std::string ProgressText(const ConstructionState& s) {
-    if (!somethingToBuild(s)) return "Nothing built.";
+    if (!s.hasSomethingToBuild()) return "Nothing built.";
     const bool roof = s.POSDONE && s.OKN > 0;
     const std::int32_t windows = wrap::sub(s.OKNALL, s.OKNTOTAL);
     return "Floors " + std::to_string(floorsStanding(s)) + " of " + std::to_string(s.POSTOTAL) +
