@@ -3,7 +3,6 @@
 
 include(GNUInstallDirs)
 
-set(TERVIKA_APP_ID io.github.tervika.tervika)
 set(packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 
 # The menu entry, the software-centre entry, and the icon in every size it comes in.

@@ -33,6 +33,6 @@ QImage houseIcon(int size) {
 
 QIcon applicationIcon() {
     QIcon icon;
-    for (const int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(houseIcon(size)));
+    for (const int size : kWindowIconSizes) icon.addPixmap(QPixmap::fromImage(houseIcon(size)));
     return icon;
 }

@@ -6,13 +6,15 @@
 #include "display_check.h"
 
 int main(int argc, char* argv[]) {
+    // Ties the window to its menu entry, and so to the theme's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TERVIKA_APP_ID));
     // Watches only while the application object connects to the display.
     std::optional<DisplayCheck> displayCheck(std::in_place);
     QApplication app(argc, argv);
     displayCheck.reset();
 
     TBuildSpace window;
-    // The window's own icon: its six images are read once, not twice.
+    // The window's own icon: its images are painted once, not twice.
     app.setWindowIcon(window.windowIcon());
     window.show();
     app.exec();

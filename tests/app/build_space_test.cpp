@@ -17,9 +17,9 @@ TEST_F(WindowTest, HasItsCaptionClientAreaColourAndFont) {
     EXPECT_EQ(floorEdit()->font().pixelSize(), 15);
 }
 
-TEST_F(WindowTest, CarriesTheHouseIconInSixSizes) {
+TEST_F(WindowTest, CarriesTheHouseIconInTheSizesWindowManagersDraw) {
     const QList<QSize> sizes = window.windowIcon().availableSizes();
-    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
 }
 
 struct Placed {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program as a real X11 window under Xvfb: the window maps with its
-# caption and a 720 x 640 client area; counts typed and "Postav!" clicked
+# caption and a 720 x 640 client area, carries the icon in the sizes window
+# managers draw, and names the class its desktop entry matches; counts typed and "Postav!" clicked
 # with xdotool give a finished building whose picture on screen equals, pixel
 # for pixel, the one rendered offscreen for the same counts.
 #   x11_build_test.sh PROGRAM RENDER_PICTURE
@@ -10,7 +11,7 @@ render_picture="$2"
 floors=2
 windows=3
 
-source "$(dirname "$0")/x11_session.sh" xdotool import compare
+source "$(dirname "$0")/x11_session.sh" xdotool xprop import compare
 
 fail() {
   echo "FAIL: $*"
@@ -26,6 +27,12 @@ wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^$caption\$" | head
 [ "$(xdotool getwindowname "$wid")" = "$caption" ] || fail "caption: $(xdotool getwindowname "$wid")"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "${WIDTH}x$HEIGHT" = 720x640 ] || fail "client area ${WIDTH}x$HEIGHT, expected 720x640"
+
+icon_sizes=$(xprop -id "$wid" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)):.*/\1x\2/p' | xargs)
+[ "$icon_sizes" = "16x16 32x32 48x48 64x64" ] || fail "window icon sizes: '$icon_sizes'"
+entry="$(dirname "$0")/../../packaging/io.github.tervika.tervika.desktop"
+wm_class=$(xprop -id "$wid" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
+grep -qx "StartupWMClass=$wm_class" "$entry" || fail "the desktop entry does not match the window's class '$wm_class'"
 
 # Window coordinates of the controls: the edits' centres and the button's.
 floor_edit=(656 35)
