@@ -1,12 +1,15 @@
 // A construction of 1 floor and 1,000,000 windows on the program's picture,
 // its ticks driven directly one after another, each with its repaint: the
 // time per tick should not grow along the way, nor the resident memory.
+// Five such constructions, one after another on the same picture.
 #include <QApplication>
 #include <QWindow>
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -23,6 +26,7 @@ constexpr int kWindows = 1'000'000;
 constexpr int kBlocks = 10;
 constexpr int kTicksPerBlock = kWindows / kBlocks;
 constexpr double kFlatRatio = 1.25;
+constexpr int kRuns = 5;
 
 // Stands in for the timer: here the ticks come from the loop below.
 class NoTimer final : public tervika::TimerSwitch {
@@ -42,6 +46,46 @@ double residentKiB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024;
 }
 
+// One construction, ticked to its end.
+struct Run {
+    long long ticks = 0;
+    double perTickUs = 0;    // median over its blocks
+    double lastToFirst = 0;  // the last block's time per tick against the first's
+    double growthKiB = 0;    // resident size after the last block less after the first
+};
+
+Run runOnce(ImgOut& picture) {
+    NoTimer timer;
+    tervika::Construction construction(picture, timer);
+    construction.click(std::to_string(kWindows), "1");
+
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> perTickUs;
+    std::vector<double> residents;
+    Run run;
+    while (timer.isOn()) {
+        const Clock::time_point start = Clock::now();
+        int inBlock = 0;
+        for (; inBlock < kTicksPerBlock && timer.isOn(); ++inBlock) {
+            construction.tick();
+            bench::MainWindowDriver::repaintNow();
+        }
+        const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        run.ticks += inBlock;
+        if (inBlock == kTicksPerBlock) {
+            perTickUs.push_back(us / inBlock);
+            residents.push_back(residentKiB());
+        }
+    }
+    if (perTickUs.size() < 2) {
+        throw std::runtime_error("the construction ended after " + std::to_string(run.ticks) + " ticks");
+    }
+    run.perTickUs = bench::summarize(perTickUs).median;
+    run.lastToFirst = perTickUs.back() / perTickUs.front();
+    run.growthKiB = residents.back() - residents.front();
+    return run;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -52,42 +96,29 @@ int main(int argc, char* argv[]) {
     while (picture.windowHandle() == nullptr || !picture.windowHandle()->isExposed()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    NoTimer timer;
-    tervika::Construction construction(picture, timer);
-    construction.click(std::to_string(kWindows), "1");
-
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> perTickUs;
-    std::vector<double> residents;
+    std::vector<double> perTick, ratios, growths;
     long long ticks = 0;
-    while (timer.isOn()) {
-        const Clock::time_point start = Clock::now();
-        int inBlock = 0;
-        for (; inBlock < kTicksPerBlock && timer.isOn(); ++inBlock) {
-            construction.tick();
-            bench::MainWindowDriver::repaintNow();
+    try {
+        for (int i = 0; i < kRuns; ++i) {
+            const Run run = runOnce(picture);
+            ticks = run.ticks;
+            perTick.push_back(run.perTickUs);
+            ratios.push_back(run.lastToFirst);
+            growths.push_back(run.growthKiB);
         }
-        const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-        ticks += inBlock;
-        if (inBlock == kTicksPerBlock) {
-            perTickUs.push_back(us / inBlock);
-            residents.push_back(residentKiB());
-        }
-    }
-    if (perTickUs.size() < 2) {
-        std::fprintf(stderr, "long_run_bench: the construction ended after %lld ticks\n", ticks);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "long_run_bench: %s\n", error.what());
         return 1;
     }
 
-    const bench::Summary time = bench::summarize(perTickUs);
-    const double ratio = perTickUs.back() / perTickUs.front();
-    const double growthKiB = residents.back() - residents.front();
+    const bench::Summary ratio = bench::summarize(ratios);
+    const bench::Summary growth = bench::summarize(growths);
     char ticksText[64];
     std::snprintf(ticksText, sizeof ticksText, "long run: %lld ticks, per tick", ticks);
-    bench::printRow({ticksText, time, "us", 2, "flat", bench::Verdict::Info});
-    bench::printRow({"  last / first block of 100,000", {ratio, ratio, ratio}, "x", 2, "<= 1.25",
-                     bench::verdict(ratio <= kFlatRatio)});
-    bench::printRow({"  resident growth, first to last block", {growthKiB, growthKiB, growthKiB}, "KiB", 0, "0",
-                     bench::verdict(growthKiB <= 0)});
+    bench::printRow({ticksText, bench::summarize(perTick), "us", 2, "flat", bench::Verdict::Info});
+    bench::printRow({"  last / first block of 100,000", ratio, "x", 2, "<= 1.25",
+                     bench::verdict(ratio.median <= kFlatRatio)});
+    bench::printRow({"  resident growth, first to last block", growth, "KiB", 0, "0",
+                     bench::verdict(growth.max <= 0)});
     return 0;
 }
