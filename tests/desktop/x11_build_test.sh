@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The program as a real X11 window under Xvfb: the window maps with its
 # caption and a 720 x 640 client area, carries the icon in the sizes window
-# managers draw, and names the class its desktop entry matches; counts typed and "Postav!" clicked
-# with xdotool give a finished building whose picture on screen equals, pixel
-# for pixel, the one rendered offscreen for the same counts.
+# managers draw, and has the class its desktop entry names; counts typed and
+# "Postav!" clicked with xdotool give a finished building whose picture on
+# screen equals, pixel for pixel, the one rendered offscreen for the same
+# counts.
 #   x11_build_test.sh PROGRAM RENDER_PICTURE
 set -euo pipefail
 program="$1"
