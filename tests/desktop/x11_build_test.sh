@@ -5,10 +5,11 @@
 # "Postav!" clicked with xdotool give a finished building whose picture on
 # screen equals, pixel for pixel, the one rendered offscreen for the same
 # counts.
-#   x11_build_test.sh PROGRAM RENDER_PICTURE
+#   x11_build_test.sh PROGRAM RENDER_PICTURE DESKTOP_ENTRY
 set -euo pipefail
 program="$1"
 render_picture="$2"
+entry="$3"
 floors=2
 windows=3
 
@@ -31,7 +32,6 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"
 
 icon_sizes=$(xprop -id "$wid" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)):.*/\1x\2/p' | xargs)
 [ "$icon_sizes" = "16x16 32x32 48x48 64x64" ] || fail "window icon sizes: '$icon_sizes'"
-entry="$(dirname "$0")/../../packaging/io.github.tervika.tervika.desktop"
 wm_class=$(xprop -id "$wid" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
 grep -qx "StartupWMClass=$wm_class" "$entry" || fail "the desktop entry does not match the window's class '$wm_class'"
 
