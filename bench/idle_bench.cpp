@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "figures.h"
-#include "main_window_driver.h"
-#include "stock_controls.h"
+#include "stock_window.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -87,10 +87,10 @@ void showActive(QWidget& window) {
     while (!window.isActiveWindow()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void buildSmallest(bench::MainWindowDriver& driver) {
+void buildSmallest(support::WindowDriver& driver) {
     driver.setCounts(1, 1);
     driver.clickBuild();
-    while (driver.buildTimer().isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (driver.buildTimer()->isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void printPhase(const std::string& name, const std::vector<Quiet>& runs, bool ours) {
@@ -114,21 +114,20 @@ void printPhase(const std::string& name, const std::vector<Quiet>& runs, bool ou
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    bench::MainWindowDriver driver;
+    support::WindowDriver driver;
+    driver.show();
 
     std::vector<Quiet> before;
-    for (int i = 0; i < kRuns; ++i) before.push_back(stayQuiet(driver.window()));
+    for (int i = 0; i < kRuns; ++i) before.push_back(stayQuiet(driver.window));
     std::vector<Quiet> after;
     for (int i = 0; i < kRuns; ++i) {
         buildSmallest(driver);
-        after.push_back(stayQuiet(driver.window()));
+        after.push_back(stayQuiet(driver.window));
     }
 
     // The same stock controls with nothing behind them, for comparison.
-    driver.window().hide();
-    QWidget controls;
-    controls.resize(720, 640);
-    bench::addStockControls(controls);
+    driver.window.hide();
+    bench::StockWindow controls;
     showActive(controls);
     std::vector<Quiet> alone;
     for (int i = 0; i < kRuns; ++i) alone.push_back(stayQuiet(controls));

@@ -15,10 +15,9 @@
 #include <unistd.h>
 
 #include "core/construction.h"
-#include "core/timer_switch.h"
 #include "figures.h"
 #include "imgout.h"
-#include "main_window_driver.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -27,17 +26,6 @@ constexpr int kBlocks = 10;
 constexpr int kTicksPerBlock = kWindows / kBlocks;
 constexpr double kFlatRatio = 1.25;
 constexpr int kRuns = 5;
-
-// Stands in for the timer: here the ticks come from the loop below.
-class NoTimer final : public tervika::TimerSwitch {
-public:
-    bool isOn() const override { return on_; }
-    void switchOn() override { on_ = true; }
-    void switchOff() override { on_ = false; }
-
-private:
-    bool on_ = false;
-};
 
 double residentKiB() {
     long pages = 0;
@@ -55,20 +43,20 @@ struct Run {
 };
 
 Run runOnce(ImgOut& picture) {
-    NoTimer timer;
-    tervika::Construction construction(picture, timer);
-    construction.click(std::to_string(kWindows), "1");
+    tervika::Construction construction;
+    const std::string windows = std::to_string(kWindows);
+    bool runsOn = construction.click(picture, {.floors = "1", .windows = windows});
 
     using Clock = std::chrono::steady_clock;
     std::vector<double> perTickUs;
     std::vector<double> residents;
     Run run;
-    while (timer.isOn()) {
+    while (runsOn) {
         const Clock::time_point start = Clock::now();
         int inBlock = 0;
-        for (; inBlock < kTicksPerBlock && timer.isOn(); ++inBlock) {
-            construction.tick();
-            bench::MainWindowDriver::repaintNow();
+        for (; inBlock < kTicksPerBlock && runsOn; ++inBlock) {
+            runsOn = construction.tick(picture);
+            support::WindowDriver::repaintNow();
         }
         const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
         run.ticks += inBlock;

@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "construction_timer.h"
 #include "figures.h"
-#include "main_window_driver.h"
+#include "window_driver.h"
 #include "tick_stamps.h"
 
 namespace {
@@ -33,16 +32,16 @@ struct Run {
     double totalS = 0;    // from the click to the last tick
 };
 
-Run buildOnce(bench::MainWindowDriver& driver, bench::TickStamps& ticks) {
+Run buildOnce(support::WindowDriver& driver, bench::TickStamps& ticks) {
     ticks.clear();
     driver.clickBuild();
     const auto start = bench::TickStamps::Clock::now();
-    while (driver.buildTimer().isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (driver.buildTimer()->isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
     Run run;
     run.ticks = static_cast<int>(ticks.stamps().size());
     for (int k = 1; k <= run.ticks; ++k) {
-        const double off = Ms(ticks.stamps()[k - 1] - start).count() - k * ConstructionTimer::kIntervalMs;
+        const double off = Ms(ticks.stamps()[k - 1] - start).count() - k * TBuildSpace::kTickMs;
         run.worstMs = std::max(run.worstMs, std::abs(off));
         run.driftMs = off;
     }
@@ -54,9 +53,10 @@ Run buildOnce(bench::MainWindowDriver& driver, bench::TickStamps& ticks) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    bench::MainWindowDriver driver;
+    support::WindowDriver driver;
+    driver.show();
     driver.setCounts(kFloors, kWindows);
-    bench::TickStamps ticks(driver.buildTimer());
+    bench::TickStamps ticks(*driver.buildTimer());
 
     std::vector<double> worst, drift, total, counts;
     for (int i = 0; i < kRuns; ++i) {
@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
     const bench::Summary d = bench::summarize(drift);
     const bench::Summary t = bench::summarize(total);
     const bench::Summary n = bench::summarize(counts);
-    const double expectedS = kTicks * ConstructionTimer::kIntervalMs / 1000.0;
+    const double expectedS = kTicks * TBuildSpace::kTickMs / 1000.0;
     char expected[32];
     std::snprintf(expected, sizeof expected, "%d ticks, %.1f s", kTicks, expectedS);
 

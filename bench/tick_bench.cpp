@@ -14,8 +14,8 @@
 #include "aggregate_collector.h"
 #include "figures.h"
 #include "imgout.h"
-#include "main_window_driver.h"
-#include "painted_area.h"
+#include "paint_recorder.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -44,15 +44,15 @@ constexpr Piece kPieces[] = {
 double least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 double greatest(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
-void timeOneTick(benchmark::State& state, bench::MainWindowDriver& driver, bench::PaintedArea& area,
+void timeOneTick(benchmark::State& state, support::WindowDriver& driver, support::PaintRecorder& area,
                  const Piece& piece) {
     using Clock = std::chrono::steady_clock;
-    TBuildSpace& window = driver.window();
+    TBuildSpace& window = driver.window;
     double painted = 0;
     for (auto _ : state) {
         driver.clickBuild();
         for (int i = 1; i < piece.tick; ++i) window.BuildTimerTimer();
-        bench::MainWindowDriver::repaintNow();
+        support::WindowDriver::repaintNow();
         if (window.construction().nextStep() != piece.step) {
             state.SkipWithError("the construction is not where this piece is painted");
             break;
@@ -61,7 +61,7 @@ void timeOneTick(benchmark::State& state, bench::MainWindowDriver& driver, bench
 
         const Clock::time_point start = Clock::now();
         window.BuildTimerTimer();
-        bench::MainWindowDriver::repaintNow();
+        support::WindowDriver::repaintNow();
         const Clock::time_point end = Clock::now();
 
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
@@ -76,9 +76,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
 
-    bench::MainWindowDriver driver;
+    support::WindowDriver driver;
+    driver.show();
     driver.setCounts(kFloors, kWindows);
-    bench::PaintedArea area(driver.picture());
+    support::PaintRecorder area(*driver.picture());
 
     for (const Piece& piece : kPieces) {
         benchmark::RegisterBenchmark(piece.name,
@@ -97,7 +98,7 @@ int main(int argc, char* argv[]) {
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
-    const double picturePixels = static_cast<double>(driver.picture().width()) * driver.picture().height();
+    const double picturePixels = static_cast<double>(driver.picture()->width()) * driver.picture()->height();
     for (const Piece& piece : kPieces) {
         const auto& result = collector.result(piece.name);
         bench::printRow({std::string("one tick: ") + piece.label, result.time, "us", 1, "<= 50 us",

@@ -1,13 +1,12 @@
 #include "accessible_roles.h"
 
 #include <QAccessibleWidget>
+#include <QWidget>
 
-#include "build_space.h"
-#include "imgout.h"
-
-QAccessibleInterface* accessibleRoles(const QString& /*className*/, QObject* object) {
-    // Neither class carries a meta-object of its own: the class name is QWidget's.
-    if (auto* picture = dynamic_cast<ImgOut*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
-    if (auto* window = dynamic_cast<TBuildSpace*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+QAccessibleInterface* accessibleRoles(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) return nullptr;
+    if (className == QLatin1String("ImgOut")) return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == QLatin1String("TBuildSpace")) return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }

@@ -4,8 +4,8 @@ class QAccessibleInterface;
 class QObject;
 class QString;
 
-// Qt's accessibility factory for the roles Qt cannot tell from the class of a
-// plain QWidget: to a screen reader the main window is a frame and the
-// picture an image, each with the name and description the widget carries.
-// Other objects are left to Qt.
+// Qt's accessibility factory, installed once at start, for the roles Qt
+// cannot tell from a plain QWidget: to a screen reader the main window is a
+// frame and the picture an image, each with the name and description the
+// widget carries. Other classes are left to Qt.
 QAccessibleInterface* accessibleRoles(const QString& className, QObject* object);

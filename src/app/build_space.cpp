@@ -1,67 +1,18 @@
 #include "build_space.h"
 
-#include <QAccessible>
-#include <QFont>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
-#include <QPushButton>
-#include <QSlider>
+#include <QTimer>
 
 #include <exception>
-#include <limits>
 
-#include "accessible_roles.h"
 #include "app_icon.h"
-#include "construction_timer.h"
 #include "core/count_text.h"
 #include "core/progress_text.h"
 #include "error_dialog.h"
 #include "imgout.h"
-#include "qt_colour.h"
+#include "window_look.h"
 #include "window_placement.h"
 
 namespace {
-
-QFont windowFont() {
-    QFont font(QStringLiteral("Lucida Console"));
-    font.setPixelSize(15);
-    font.setFixedPitch(true);
-    font.setStyleHint(QFont::Monospace);  // a monospace stand-in where Lucida Console is missing
-    return font;
-}
-
-// An edit with its label 3 pixels above it, as wide as the edit.
-QLineEdit* labelledEdit(QWidget* parent, const QString& name, const QString& label, const QRect& geometry) {
-    auto* edit = new QLineEdit(QStringLiteral("0"), parent);
-    edit->setObjectName(name);
-    edit->setGeometry(geometry);
-    // Free text of any length.
-    edit->setMaxLength(std::numeric_limits<int>::max());
-
-    auto* caption = new QLabel(label, parent);
-    caption->setObjectName(name + QStringLiteral("Label"));
-    caption->setGeometry(geometry.left(), geometry.top() - 3 - 15, geometry.width(), 15);
-    caption->setBuddy(edit);
-    return edit;
-}
-
-// Vertical, 0 at the bottom, a tick mark for every value on its right. A
-// screen reader names it after the label of the edit it sets.
-QSlider* countSlider(QWidget* parent, const QString& name, const QString& editLabel, int maximum,
-                     const QRect& geometry) {
-    auto* slider = new QSlider(Qt::Vertical, parent);
-    slider->setObjectName(name);
-    slider->setAccessibleName(editLabel + QStringLiteral(" slider"));
-    slider->setGeometry(geometry);
-    slider->setRange(0, maximum);
-    slider->setValue(0);
-    slider->setSingleStep(1);
-    slider->setPageStep(2);
-    slider->setTickPosition(QSlider::TicksRight);
-    slider->setTickInterval(1);
-    return slider;
-}
 
 std::string utf8(const QLineEdit* edit) {
     return edit->text().toStdString();
@@ -71,56 +22,26 @@ std::string utf8(const QLineEdit* edit) {
 
 TBuildSpace::TBuildSpace(QWidget* parent)
     : QWidget(parent),
-      Build(new QPushButton(QStringLiteral("Postav!"), this)),
-      imgout(new ImgOut(this)),
-      OknaTrckBar(countSlider(this, QStringLiteral("OknaTrckBar"), QStringLiteral("Okna"), 5,
-                              QRect(632, 264, 50, 150))),
-      PoschodiaEdit(labelledEdit(this, QStringLiteral("PoschodiaEdit"), QStringLiteral("PoschodiaEdit"),
-                                 QRect(616, 24, 80, 23))),
-      PoschodiaTrckBar(countSlider(this, QStringLiteral("PoschodiaTrckBar"), QStringLiteral("PoschodiaEdit"), 4,
-                                   QRect(632, 56, 50, 150))),
-      OknaEdit(labelledEdit(this, QStringLiteral("OknaEdit"), QStringLiteral("Okna"), QRect(616, 232, 80, 23))),
-      BuildTimer(new ConstructionTimer(this)),
+      BuildTimer(new QTimer(this)),
       errorDialog_(std::make_unique<ErrorDialog>(this)),
-      reporter_(errorDialog_.get()),
-      construction_(*imgout, *BuildTimer) {
-    QAccessible::installFactory(&accessibleRoles);  // Qt skips a repeat
-    setObjectName(QStringLiteral("BuildSpace"));
-    setWindowTitle(QStringLiteral("Zaverecna praca - TERVIKA"));
+      reporter_(errorDialog_.get()) {
+    // The form binds each control's event to its handler last, after every
+    // property is set, so no handler runs while the window is built.
+    setupUi(this);
+    applyWindowLook(*this);
     setWindowIcon(applicationIcon());
-    setFont(windowFont());
-
-    QPalette sky = palette();
-    sky.setColor(QPalette::Window, toQColor(tervika::colours::kSky));
-    setPalette(sky);
-    setAutoFillBackground(true);
-
-    Build->setObjectName(QStringLiteral("Build"));
-    Build->setGeometry(616, 544, 90, 80);
-    imgout->setObjectName(QStringLiteral("imgout"));
-    imgout->setGeometry(8, 8, 600, 620);
-    imgout->setAccessibleName(QStringLiteral("Building picture"));
     describePicture();
+
+    // Qt schedules each timeout of a precise timer from the one before, not
+    // from when it was handled, so the ticks stay on their grid.
     BuildTimer->setObjectName(QStringLiteral("BuildTimer"));
+    BuildTimer->setTimerType(Qt::PreciseTimer);
+    BuildTimer->setInterval(kTickMs);
+    connect(BuildTimer, &QTimer::timeout, this, &TBuildSpace::BuildTimerTimer);
 
-    setTabOrder(PoschodiaEdit, PoschodiaTrckBar);
-    setTabOrder(PoschodiaTrckBar, OknaTrckBar);
-    setTabOrder(OknaTrckBar, OknaEdit);
-    setTabOrder(OknaEdit, Build);
     PoschodiaEdit->setFocus();
-
     // The client area; the frame is added outside it.
     setGeometry(placeClientArea(QRect(-866, 89, 720, 640)));
-
-    // Connected only now, so that nothing above ran a handler.
-    connect(Build, &QPushButton::clicked, this, &TBuildSpace::BuildClick);
-    connect(BuildTimer, &QTimer::timeout, this, &TBuildSpace::BuildTimerTimer);
-    // textChanged tells of every change, the user's and the program's;
-    // valueChanged of every new position.
-    connect(PoschodiaEdit, &QLineEdit::textChanged, this, &TBuildSpace::PoschodiaEditChange);
-    connect(OknaEdit, &QLineEdit::textChanged, this, &TBuildSpace::OknaEditChange);
-    connect(PoschodiaTrckBar, &QSlider::valueChanged, this, &TBuildSpace::PoschodiaTrckBarChange);
-    connect(OknaTrckBar, &QSlider::valueChanged, this, &TBuildSpace::OknaTrckBarChange);
 }
 
 TBuildSpace::~TBuildSpace() = default;
@@ -138,17 +59,28 @@ void TBuildSpace::guarded(Body&& body) {
 
 void TBuildSpace::BuildClick() {
     guarded([this] {
-        const ImgOut::Session painting(*imgout);
-        construction_.click(utf8(OknaEdit), utf8(PoschodiaEdit));
+        bool runsOn = false;
+        {
+            const ImgOut::Session painting(*imgout);
+            runsOn = construction_.click(*imgout, {.floors = utf8(PoschodiaEdit), .windows = utf8(OknaEdit)});
+        }
+        // A running timer keeps its rhythm.
+        if (!runsOn) {
+            BuildTimer->stop();
+        } else if (!BuildTimer->isActive()) {
+            BuildTimer->start();
+        }
     });
     describePicture();
 }
 
 void TBuildSpace::BuildTimerTimer() {
+    bool runsOn = false;
     {
         const ImgOut::Session painting(*imgout);
-        construction_.tick();
+        runsOn = construction_.tick(*imgout);
     }
+    if (!runsOn) BuildTimer->stop();
     describePicture();
 }
 

@@ -5,33 +5,37 @@
 #include <memory>
 
 #include "core/construction.h"
+#include "ui_build_space.h"
 
-class ConstructionTimer;
 class ErrorDialog;
 class FailureReporter;
-class ImgOut;
-class QLineEdit;
-class QPushButton;
-class QSlider;
+class QTimer;
 
 // The main window: two counts, each an edit above a slider, the button
-// "Postav!" and the picture the construction is painted in.
-class TBuildSpace final : public QWidget {
+// "Postav!" and the picture the construction is painted in. Its controls and
+// their bindings to the handlers below come from build_space.ui.
+class TBuildSpace final : public QWidget, private Ui::TBuildSpace {
+    Q_OBJECT
+
 public:
+    // The construction's timer period.
+    static constexpr int kTickMs = 300;
+
     explicit TBuildSpace(QWidget* parent = nullptr);
     ~TBuildSpace() override;
 
-    // Handlers, one for each control event.
+    // Failures go to the error dialog unless another reporter is put in.
+    void setFailureReporter(FailureReporter& reporter) { reporter_ = &reporter; }
+    const tervika::Construction& construction() const { return construction_; }
+
+public slots:
+    // One handler for each control event, bound by name in the form.
     void BuildClick();
     void BuildTimerTimer();
     void OknaEditChange();
     void OknaTrckBarChange();
     void PoschodiaEditChange();
     void PoschodiaTrckBarChange();
-
-    // Failures go to the error dialog unless another reporter is put in.
-    void setFailureReporter(FailureReporter& reporter) { reporter_ = &reporter; }
-    const tervika::Construction& construction() const { return construction_; }
 
 private:
     // Runs a handler's body; a failure inside goes to the reporter.
@@ -40,15 +44,7 @@ private:
     // Tells a screen reader what stands in the picture now.
     void describePicture();
 
-    // Controls, owned by the window.
-    QPushButton* Build;
-    ImgOut* imgout;
-    QSlider* OknaTrckBar;
-    QLineEdit* PoschodiaEdit;
-    QSlider* PoschodiaTrckBar;
-    QLineEdit* OknaEdit;
-    ConstructionTimer* BuildTimer;
-
+    QTimer* BuildTimer;
     std::unique_ptr<ErrorDialog> errorDialog_;
     FailureReporter* reporter_;
     tervika::Construction construction_;

@@ -14,10 +14,14 @@
 // then the widget paints nothing and the window's colour shows through.
 // Each drawing marks only the region it touched for repainting.
 class ImgOut final : public QWidget, public tervika::Canvas {
+    Q_OBJECT
+
 public:
     // While a session lives, the picture's drawings share one painter instead
-    // of opening one each: a tick's figures (the sun has fourteen) cost one
-    // painter. It must end before the event loop runs again.
+    // of opening one each, and ask for one repaint when it ends. It pays on
+    // the tick of the sun finale, fourteen figures: tick_bench's "the sun
+    // finale" row is the figure it buys (ticks of one figure cost the same
+    // either way). It must end before the event loop runs again.
     class Session {
     public:
         explicit Session(ImgOut& picture);

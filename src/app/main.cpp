@@ -1,7 +1,9 @@
+#include <QAccessible>
 #include <QApplication>
 
 #include <optional>
 
+#include "accessible_roles.h"
 #include "build_space.h"
 #include "display_check.h"
 
@@ -13,6 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     displayCheck.reset();
 
+    QAccessible::installFactory(&accessibleRoles);
     TBuildSpace window;
     // The window's own icon: its images are painted once, not twice.
     app.setWindowIcon(window.windowIcon());

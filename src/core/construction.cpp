@@ -10,34 +10,29 @@ using wrap::add;
 using wrap::mul;
 using wrap::sub;
 
-void Construction::click(std::string_view windowText, std::string_view floorText) {
+bool Construction::click(Canvas& canvas, CountTexts texts) {
     scene_ = Scene{};
 
     // Both texts are converted before anything changes, so a text that is no
     // integer leaves the picture and a running construction as they were.
-    const std::int32_t windows = StrToCount(windowText);
-    const std::int32_t floors = StrToCount(floorText);
+    const std::int32_t windows = StrToCount(texts.windows);
+    const std::int32_t floors = StrToCount(texts.floors);
 
-    RESET();
+    RESET(canvas);
     state_.OKNTOTAL = mul(windows, floors);
     state_.OKNALL = state_.OKNTOTAL;
     state_.POSTOTAL = floors;
     state_.BUDWIDTH = windows < scene_.MAXOKN ? windows : scene_.MAXOKN;
-    state_.OKNX = scene_.firstWindowX(state_.BUDWIDTH, canvas_.pictureWidth());
-
-    if (state_.hasSomethingToBuild()) {
-        if (!timer_.isOn()) timer_.switchOn();
-    } else {
-        timer_.switchOff();
-    }
+    state_.OKNX = scene_.firstWindowX(state_.BUDWIDTH, canvas.pictureWidth());
+    return state_.hasSomethingToBuild();
 }
 
-void Construction::RESET() {
-    canvas_.setBrushColour(colours::kSky);
-    canvas_.setPenColour(colours::kBlack);
-    canvas_.fillRect({0, 0}, {canvas_.pictureWidth(), canvas_.pictureHeight()});
-    canvas_.setPenWidth(4);
-    canvas_.setPenStyle(PenStyle::Solid);
+void Construction::RESET(Canvas& canvas) {
+    canvas.setBrushColour(colours::kSky);
+    canvas.setPenColour(colours::kBlack);
+    canvas.fillRect({0, 0}, {canvas.pictureWidth(), canvas.pictureHeight()});
+    canvas.setPenWidth(4);
+    canvas.setPenStyle(PenStyle::Solid);
     state_.POS = 0;
     state_.OKN = 0;
     state_.POSDONE = false;
@@ -51,11 +46,11 @@ Construction::Step Construction::nextStep() const {
     return Step::Finale;
 }
 
-void Construction::tick() {
+bool Construction::tick(Canvas& canvas) {
     ConstructionState& s = state_;
     switch (nextStep()) {
         case Step::Floor:
-            POSCHODIE(canvas_, scene_, s.POS, s.BUDWIDTH);
+            POSCHODIE(canvas, scene_, s.POS, s.BUDWIDTH);
             s.POS = add(s.POS, 1);
             if (s.POS == add(s.POSTOTAL, 1)) {
                 s.POSDONE = true;
@@ -63,7 +58,7 @@ void Construction::tick() {
             }
             break;
         case Step::Roof:
-            STRECHA(canvas_, scene_, s.POSTOTAL, s.BUDWIDTH);
+            STRECHA(canvas, scene_, s.POSTOTAL, s.BUDWIDTH);
             s.POS = 0;
             s.OKN = add(s.OKN, 1);
             break;
@@ -71,20 +66,20 @@ void Construction::tick() {
             if (s.OKN > s.BUDWIDTH) {
                 s.OKN = 1;
                 s.POS = add(s.POS, 1);
-                s.OKNX = scene_.firstWindowX(s.BUDWIDTH, canvas_.pictureWidth());
+                s.OKNX = scene_.firstWindowX(s.BUDWIDTH, canvas.pictureWidth());
             }
-            s.OKNY = sub(sub(canvas_.pictureHeight(), mul(scene_.POSHEIGHT, s.POS)), 10);
-            OKNO(canvas_, scene_, s.OKNX, s.OKNY);
+            s.OKNY = sub(sub(canvas.pictureHeight(), mul(scene_.POSHEIGHT, s.POS)), 10);
+            OKNO(canvas, scene_, s.OKNX, s.OKNY);
             s.OKNX = add(add(s.OKNX, scene_.OKNOFFSET), scene_.OKNWIDTH);
             s.OKN = add(s.OKN, 1);
             s.OKNTOTAL = sub(s.OKNTOTAL, 1);
             break;
         case Step::Finale:
-            timer_.switchOff();
-            SLNKO(canvas_);
+            SLNKO(canvas);
             s.SLNKODONE = true;
-            break;
+            return false;
     }
+    return true;
 }
 
 }  // namespace tervika

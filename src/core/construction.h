@@ -5,7 +5,6 @@
 
 #include "canvas.h"
 #include "scene.h"
-#include "timer_switch.h"
 
 namespace tervika {
 
@@ -26,27 +25,35 @@ struct ConstructionState {
     // row and a positive window total. Without them a construction would
     // paint a roof on the ground, a sun over nothing, or never end.
     bool hasSomethingToBuild() const { return POSTOTAL >= 1 && BUDWIDTH >= 1 && OKNALL > 0; }
+
+    friend bool operator==(const ConstructionState&, const ConstructionState&) = default;
+};
+
+// The two counts of a click as the edits hold them.
+struct CountTexts {
+    std::string_view floors;
+    std::string_view windows;
 };
 
 // The construction sequence: a click clears the picture and reads the counts,
 // and every tick of the timer paints one piece: the floors from the bottom
-// up, the roof, the windows row by row, and last the sun, which switches the
-// timer off.
+// up, the roof, the windows row by row, and last the sun. It paints on the
+// canvas it is given and says whether the timer should run on; driving the
+// timer is up to the caller.
 class Construction {
 public:
     enum class Step { Floor, Roof, Window, Finale };
 
-    Construction(Canvas& canvas, TimerSwitch& timer) : canvas_(canvas), timer_(timer) {}
-
     // A click of "Postav!". Throws CountTextError when either text is no
     // integer (the window text is read first); nothing has changed then.
-    // Otherwise clears the picture and starts a construction when there are
-    // floors and windows to build (a timer already on keeps its rhythm), or
-    // stops the timer when there are none.
-    void click(std::string_view windowText, std::string_view floorText);
+    // Otherwise clears the picture and starts afresh. Returns whether there is
+    // anything to build: then the ticks should come (a timer already running
+    // keeps its rhythm); else they should stop.
+    [[nodiscard]] bool click(Canvas& canvas, CountTexts texts);
 
-    // One timer tick: paints exactly one piece.
-    void tick();
+    // One tick: paints exactly one piece. Returns false once the sun is
+    // painted: the construction is over and the ticks should stop.
+    [[nodiscard]] bool tick(Canvas& canvas);
 
     // What the next tick paints.
     Step nextStep() const;
@@ -55,10 +62,8 @@ public:
     const Scene& scene() const { return scene_; }
 
 private:
-    void RESET();
+    void RESET(Canvas& canvas);
 
-    Canvas& canvas_;
-    TimerSwitch& timer_;
     Scene scene_;
     ConstructionState state_;
 };

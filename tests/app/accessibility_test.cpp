@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "window_fixture.h"
+#include "core/progress_text.h"
+#include "window_test.h"
 
 namespace {
 
@@ -18,15 +19,21 @@ struct Spoken {
     }
 };
 
-// What a screen reader learns of each control, walking down from the window.
+// What a screen reader learns of each control, walking down the tree from the window.
+void collectSpoken(QAccessibleInterface* node, std::vector<std::pair<QString, Spoken>>& found) {
+    for (int i = 0; node && i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child) continue;
+        if (child->object()) {
+            found.push_back({child->object()->objectName(), {child->role(), child->text(QAccessible::Name)}});
+        }
+        collectSpoken(child, found);
+    }
+}
+
 std::vector<std::pair<QString, Spoken>> spokenControls(QWidget& window) {
     std::vector<std::pair<QString, Spoken>> found;
-    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
-    for (int i = 0; root && i < root->childCount(); ++i) {
-        QAccessibleInterface* child = root->child(i);
-        if (!child || !child->object()) continue;
-        found.push_back({child->object()->objectName(), {child->role(), child->text(QAccessible::Name)}});
-    }
+    collectSpoken(QAccessible::queryAccessibleInterface(&window), found);
     return found;
 }
 
@@ -64,23 +71,24 @@ TEST_F(WindowTest, EditsAreLabelledByTheirCaptions) {
 }
 
 TEST_F(WindowTest, PictureDescriptionFollowsTheConstructionTickByTick) {
-    EXPECT_EQ(description(picture()), "Nothing built.");
-    type(floorEdit(), QStringLiteral("2"));
-    type(windowEdit(), QStringLiteral("3"));
+    // The words themselves are the core's; here, that they are kept up to date.
+    const auto current = [&] { return QString::fromStdString(tervika::ProgressText(window.construction().state())); };
+    EXPECT_EQ(description(picture()), current());
+    setCounts(2, 3);
     clickBuild();
-    EXPECT_EQ(description(picture()), "Floors 0 of 2, no roof yet, windows 0 of 6, no sun yet.");
-    ticks(3);
-    EXPECT_EQ(description(picture()), "Floors 2 of 2, no roof yet, windows 0 of 6, no sun yet.");
-    ticks(2);
-    EXPECT_EQ(description(picture()), "Floors 2 of 2, roof built, windows 1 of 6, no sun yet.");
-    ticks(6);
+    for (int tick = 0; tick < 11; ++tick) {
+        EXPECT_EQ(description(picture()), current()) << "after tick " << tick;
+        ticks(1);
+    }
     ASSERT_FALSE(buildTimer()->isActive());
-    EXPECT_EQ(description(picture()), "Floors 2 of 2, roof built, windows 6 of 6, sun shining.");
+    const QString finished = current();
+    EXPECT_EQ(description(picture()), finished);
 
     // A count that is no integer leaves picture and description as they were.
     type(windowEdit(), QStringLiteral("x"));
     clickBuild();
-    EXPECT_EQ(description(picture()), "Floors 2 of 2, roof built, windows 6 of 6, sun shining.");
+    EXPECT_EQ(description(picture()), finished);
+    EXPECT_EQ(current(), finished);
 }
 
 }  // namespace

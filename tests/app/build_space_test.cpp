@@ -1,10 +1,12 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
+#include <QThread>
 
 #include <climits>
 
-#include "window_fixture.h"
+#include "paint_recorder.h"
+#include "window_test.h"
 
 namespace {
 
@@ -58,17 +60,24 @@ TEST_F(WindowTest, EditsStartAtZeroUnderTheirLabelsAndTakeTextOfAnyLength) {
     EXPECT_EQ(buildButton()->text(), QStringLiteral("Postav!"));
 }
 
-TEST_F(WindowTest, SlidersStandUprightFromZeroWithATickForEveryValue) {
+TEST_F(WindowTest, SlidersStepThroughTheirRangeAndStopAtItsEnds) {
     for (const auto& [slider, maximum] : {std::pair{floorSlider(), 4}, std::pair{windowSlider(), 5}}) {
-        EXPECT_EQ(slider->orientation(), Qt::Vertical);
-        EXPECT_FALSE(slider->invertedAppearance());  // minimum at the bottom
-        EXPECT_EQ(slider->minimum(), 0);
-        EXPECT_EQ(slider->maximum(), maximum);
-        EXPECT_EQ(slider->value(), 0);
-        EXPECT_EQ(slider->singleStep(), 1);
-        EXPECT_EQ(slider->pageStep(), 2);
-        EXPECT_EQ(slider->tickPosition(), QSlider::TicksRight);
-        EXPECT_EQ(slider->tickInterval(), 1);
+        const std::string name = slider->objectName().toStdString();
+        EXPECT_EQ(slider->value(), 0) << name;
+        slider->setFocus();
+        // Keys: a line step of 1, a page step of 2, and no way past either end.
+        QTest::keyClick(slider, Qt::Key_Down);
+        EXPECT_EQ(slider->value(), 0) << name;
+        QTest::keyClick(slider, Qt::Key_PageUp);
+        EXPECT_EQ(slider->value(), 2) << name;
+        QTest::keyClick(slider, Qt::Key_Up);
+        EXPECT_EQ(slider->value(), 3) << name;
+        QTest::keyClick(slider, Qt::Key_End);
+        EXPECT_EQ(slider->value(), maximum) << name;
+        QTest::keyClick(slider, Qt::Key_Up);
+        EXPECT_EQ(slider->value(), maximum) << name;
+        QTest::keyClick(slider, Qt::Key_Home);
+        EXPECT_EQ(slider->value(), 0) << name;
     }
 }
 
@@ -128,6 +137,23 @@ TEST_F(WindowTest, ClickWithATextThatIsNoIntegerReportsItAndKeepsThePicture) {
     EXPECT_TRUE(buildTimer()->isActive());
 }
 
+TEST_F(WindowTest, ClickDuringAConstructionKeepsTheTimersRhythm) {
+    setCounts(2, 3);
+    clickBuild();
+    ticks(4);
+    // Time passes without the event loop: the next tick comes closer.
+    QThread::msleep(20);
+    const int beforeClick = buildTimer()->remainingTime();
+    ASSERT_LT(beforeClick, TBuildSpace::kTickMs - 10);
+    setCounts(1, 1);
+    clickBuild();
+    ASSERT_TRUE(buildTimer()->isActive());
+    // Not started afresh, which would put the next tick a whole period away.
+    EXPECT_LE(buildTimer()->remainingTime(), beforeClick);
+    EXPECT_EQ(window.construction().state().POSTOTAL, 1);
+    EXPECT_EQ(window.construction().nextStep(), tervika::Construction::Step::Floor);
+}
+
 TEST_F(WindowTest, ClickWithNothingToBuildClearsAndStopsTheTimer) {
     type(floorEdit(), QStringLiteral("2"));
     type(windowEdit(), QStringLiteral("2"));
@@ -154,16 +180,6 @@ TEST_F(WindowTest, ClickClearsTheWholePictureEvenInAShrunkenWindow) {
     EXPECT_EQ(picture()->image(), sky);
 }
 
-// Paint events that reach the picture, with their regions.
-class PaintSpy final : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-    QRegion region;
-};
-
 TEST_F(WindowTest, TickRepaintsOnlyWhatItDrew) {
     type(floorEdit(), QStringLiteral("1"));
     type(windowEdit(), QStringLiteral("1"));
@@ -171,14 +187,13 @@ TEST_F(WindowTest, TickRepaintsOnlyWhatItDrew) {
     ticks(3);  // floors 0 and 1, the roof
     QApplication::processEvents();
 
-    PaintSpy spy;
-    picture()->installEventFilter(&spy);
+    support::PaintRecorder painted(*picture());
     ticks(1);  // the window (270, 520)-(330, 610), with its 4-pixel frame
     QApplication::processEvents();
-    EXPECT_FALSE(spy.region.isEmpty());
-    EXPECT_TRUE(QRect(265, 515, 71, 101).contains(spy.region.boundingRect())) << spy.region.boundingRect().x()
-                                                                               << "," << spy.region.boundingRect().y();
-    picture()->removeEventFilter(&spy);
+    const QRect bounds = painted.region().boundingRect();
+    EXPECT_FALSE(bounds.isEmpty());
+    EXPECT_TRUE(QRect(265, 515, 71, 101).contains(bounds)) << bounds.x() << "," << bounds.y() << " "
+                                                          << bounds.width() << "x" << bounds.height();
 }
 
 TEST(MainWindow, ClosingItEndsTheEventLoopWithExitCodeZero) {

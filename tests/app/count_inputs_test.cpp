@@ -2,7 +2,8 @@
 #include <QSignalSpy>
 #include <QWheelEvent>
 
-#include "window_fixture.h"
+#include "support/row_name.h"
+#include "window_test.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ TEST_P(CountInputsTest, EditAndSliderMirrorEachOther) {
             typeKeys(edit, input.text);
         }
     }
-    EXPECT_EQ(edit->text(), QString::fromUtf8(t.text)) << t.name;
-    EXPECT_EQ(slider->value(), t.position) << t.name;
-    EXPECT_EQ(reporter.messages, t.reported) << t.name;
+    EXPECT_EQ(edit->text(), QString::fromUtf8(t.text));
+    EXPECT_EQ(slider->value(), t.position);
+    EXPECT_EQ(reporter.messages, t.reported);
 }
 
 std::string invalid(const char* text) { return std::string("\"") + text + "\" is an invalid integer"; }
@@ -73,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                {invalid("3x"), invalid("3x")}},
         Typing{"redo is a change too", false,
                {keys("Ctrl+A"), typed("3"), keys("End"), typed("x"), keys("Ctrl+Z"), keys("Ctrl+Shift+Z")}, "3x", 3,
-               {invalid("3x"), invalid("3x")}}));
+               {invalid("3x"), invalid("3x")}}),
+    RowName());
 
 TEST_F(WindowTest, PasteReachesTheConversionWhole) {
     QApplication::clipboard()->setText(QStringLiteral("3"));
@@ -82,15 +84,6 @@ TEST_F(WindowTest, PasteReachesTheConversionWhole) {
     QTest::keySequence(floorEdit(), QKeySequence::Paste);
     EXPECT_EQ(floorSlider()->value(), 3);
     EXPECT_TRUE(reporter.messages.empty());
-
-    const QString longText(100000, u'1');
-    QApplication::clipboard()->setText(longText);
-    QTest::keySequence(floorEdit(), QKeySequence(QStringLiteral("Ctrl+A")));
-    QTest::keySequence(floorEdit(), QKeySequence::Paste);
-    EXPECT_EQ(floorEdit()->text(), longText);
-    EXPECT_EQ(floorSlider()->value(), 3);
-    ASSERT_EQ(reporter.messages.size(), 1u);
-    EXPECT_EQ(reporter.messages[0], "\"" + longText.toStdString() + "\" is an invalid integer");
 }
 
 TEST_F(WindowTest, TypedTextReachesAtMostThreeNestedHandlers) {

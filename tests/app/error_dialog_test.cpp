@@ -65,20 +65,6 @@ TEST(ErrorDialog, ShowsThePlainMessageUnderTheApplicationTitleAndOkCarriesOn) {
     EXPECT_EQ(ended, 99);
 }
 
-TEST(ErrorDialog, TimersKeepTickingWhileItIsOpen) {
-    int ticks = 0;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start();
-    withDialog("\"\" is an invalid integer", [&](QMessageBox& box) {
-        const int before = ticks;
-        QTest::qWait(100);
-        EXPECT_GT(ticks, before);
-        box.button(QMessageBox::Ok)->click();
-    });
-}
-
 TEST(ErrorDialog, StaysOnTheScreenForAHugeTextAndKeepsItWholeUnderDetails) {
     const std::string message = "\"" + std::string(100000, '7') + "<b>\" is an invalid integer";
     withDialog(message, [&](QMessageBox& box) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "window_fixture.h"
+#include "window_test.h"
 
 // A window whose picture gets a finished building of 2 floors with 3 windows
 // each, and where that building shows which colour.

@@ -10,7 +10,7 @@
 #include <random>
 
 #include "core/count_text.h"
-#include "window_fixture.h"
+#include "window_test.h"
 
 namespace {
 
@@ -98,8 +98,7 @@ protected:
             // Bad input loses nothing: the picture and a running construction carry on.
             ASSERT_EQ(picture()->image(), before);
             ASSERT_EQ(buildTimer()->isActive(), wasRunning);
-            ASSERT_EQ(window.construction().state().POS, stateBefore.POS);
-            ASSERT_EQ(window.construction().state().OKNTOTAL, stateBefore.OKNTOTAL);
+            ASSERT_TRUE(window.construction().state() == stateBefore);
             return;
         }
         const tervika::ConstructionState& s = window.construction().state();

@@ -7,6 +7,7 @@
 
 #include "core/count_text.h"
 #include "recording_canvas.h"
+#include "support/row_name.h"
 
 namespace {
 
@@ -17,44 +18,29 @@ namespace colours = tervika::colours;
 using Kind = RecordingCanvas::Kind;
 using Figures = std::vector<RecordingCanvas::Figure>;
 
-class FakeTimer final : public tervika::TimerSwitch {
-public:
-    bool isOn() const override { return on; }
-    void switchOn() override {
-        on = true;
-        ++starts;
-    }
-    void switchOff() override {
-        on = false;
-        figuresWhenSwitchedOff = canvas ? canvas->figures.size() : 0;
-    }
-
-    bool on = false;
-    int starts = 0;
-    const RecordingCanvas* canvas = nullptr;
-    std::size_t figuresWhenSwitchedOff = 0;
-};
-
 class ConstructionTest : public testing::Test {
 protected:
-    ConstructionTest() { timer.canvas = &canvas; }
+    // Starts a construction the way a click of "Postav!" does.
+    void click(const char* floors, const char* windows) {
+        runsOn = construction.click(canvas, {.floors = floors, .windows = windows});
+    }
 
-    // Ticks while the timer runs; what each tick drew, in order.
+    // Ticks while the construction runs on; what each tick drew, in order.
     std::vector<Figures> runToEnd(std::size_t atMost = 1000) {
         std::vector<Figures> ticks;
-        while (timer.on && ticks.size() < atMost) ticks.push_back(tick());
+        while (runsOn && ticks.size() < atMost) ticks.push_back(tick());
         return ticks;
     }
 
     Figures tick() {
         const std::size_t before = canvas.figures.size();
-        construction.tick();
+        runsOn = construction.tick(canvas);
         return Figures(canvas.figures.begin() + static_cast<std::ptrdiff_t>(before), canvas.figures.end());
     }
 
     RecordingCanvas canvas;
-    FakeTimer timer;
-    Construction construction{canvas, timer};
+    Construction construction;
+    bool runsOn = false;  // what the last click or tick said of the ticks to come
 };
 
 std::vector<Point> corners(const Figures& figures) {
@@ -64,7 +50,7 @@ std::vector<Point> corners(const Figures& figures) {
 
 TEST_F(ConstructionTest, ClickClearsThePictureToTheSkyAndLeavesASolidBlackPen) {
     canvas.setPenStyle(PenStyle::Clear);
-    construction.click("1", "1");
+    click("1", "1");
     ASSERT_EQ(canvas.figures.size(), 1u);
     EXPECT_EQ(canvas.figures[0].kind, Kind::FillRect);
     EXPECT_EQ(canvas.figures[0].points, (std::vector<Point>{{0, 0}, {600, 620}}));
@@ -72,11 +58,11 @@ TEST_F(ConstructionTest, ClickClearsThePictureToTheSkyAndLeavesASolidBlackPen) {
     EXPECT_EQ(canvas.pen().colour, colours::kBlack);
     EXPECT_EQ(canvas.pen().width, 4);
     EXPECT_EQ(canvas.pen().style, PenStyle::Solid);
-    EXPECT_TRUE(timer.on);
+    EXPECT_TRUE(runsOn);
 }
 
 TEST_F(ConstructionTest, OneFloorOneWindowTakesFiveTicks) {
-    construction.click("1", "1");
+    click("1", "1");
     const auto ticks = runToEnd();
     ASSERT_EQ(ticks.size(), 5u);
     EXPECT_EQ(corners(ticks[0]), (std::vector<Point>{{255, 750}, {345, 630}}));  // floor 0, below the picture
@@ -86,14 +72,12 @@ TEST_F(ConstructionTest, OneFloorOneWindowTakesFiveTicks) {
     EXPECT_EQ(ticks[2][0].kind, Kind::Polygon);
     EXPECT_EQ(corners(ticks[3]), (std::vector<Point>{{270, 610}, {330, 520}}));
     EXPECT_EQ(ticks[3][0].brush, colours::kBlue);
-    EXPECT_EQ(ticks[4].size(), 14u);  // the sun and its 13 ray discs
-    // The timer is off before the sun is painted.
-    EXPECT_EQ(timer.figuresWhenSwitchedOff, canvas.figures.size() - 14);
+    EXPECT_EQ(ticks[4].size(), 14u);  // the sun and its 13 ray discs, and with it the end
     EXPECT_EQ(construction.nextStep(), Construction::Step::Finale);
 }
 
 TEST_F(ConstructionTest, TwoFloorsThreeWindowsPaintRowByRowFromTheGround) {
-    construction.click("3", "2");
+    click("2", "3");
     const auto ticks = runToEnd();
     ASSERT_EQ(ticks.size(), 11u);
     EXPECT_EQ(corners(ticks[2]), (std::vector<Point>{{180, 510}, {420, 390}}));  // floor 2
@@ -106,7 +90,7 @@ TEST_F(ConstructionTest, TwoFloorsThreeWindowsPaintRowByRowFromTheGround) {
 }
 
 TEST_F(ConstructionTest, WindowsBeyondFiveGoOnInRowsOfFiveAboveTheTopFloor) {
-    construction.click("7", "3");
+    click("3", "7");
     EXPECT_EQ(construction.state().BUDWIDTH, 5);
     EXPECT_EQ(construction.state().OKNTOTAL, 21);
     const auto ticks = runToEnd();
@@ -125,26 +109,30 @@ TEST_F(ConstructionTest, WindowsBeyondFiveGoOnInRowsOfFiveAboveTheTopFloor) {
 }
 
 struct Counts {
+    const char* name;
     std::int32_t floors, windows;
 };
 
 class TickCountTest : public ConstructionTest, public testing::WithParamInterface<Counts> {};
 
 TEST_P(TickCountTest, TakesOneTickPerPiece) {
-    const auto [floors, windows] = GetParam();
-    construction.click(std::to_string(windows), std::to_string(floors));
+    const auto [name, floors, windows] = GetParam();
+    click(std::to_string(floors).c_str(), std::to_string(windows).c_str());
     EXPECT_EQ(runToEnd().size(), static_cast<std::size_t>(floors * windows + floors + 3));
-    EXPECT_FALSE(timer.on);
+    EXPECT_FALSE(runsOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, TickCountTest,
-                         testing::Values(Counts{1, 1}, Counts{4, 5}, Counts{2, 3}, Counts{1, 9}, Counts{4, 57}));
+                         testing::Values(Counts{"one by one", 1, 1}, Counts{"the sliders' most", 4, 5},
+                                         Counts{"two by three", 2, 3}, Counts{"nine on one floor", 1, 9},
+                                         Counts{"fifty seven a floor", 4, 57}),
+                         RowName());
 
-TEST_F(ConstructionTest, ClickDuringAConstructionRestartsItWithoutDisturbingTheTimer) {
-    construction.click("3", "2");
-    for (int i = 0; i < 6; ++i) construction.tick();
-    construction.click("1", "1");
-    EXPECT_EQ(timer.starts, 1);  // already on: not started again, so its rhythm holds
+TEST_F(ConstructionTest, ClickDuringAConstructionStartsItAgainFromTheClear) {
+    click("2", "3");
+    for (int i = 0; i < 6; ++i) tick();
+    click("1", "1");
+    EXPECT_TRUE(runsOn);
     EXPECT_EQ(canvas.figures.back().kind, Kind::FillRect);
     const auto ticks = runToEnd();
     ASSERT_EQ(ticks.size(), 5u);
@@ -152,9 +140,9 @@ TEST_F(ConstructionTest, ClickDuringAConstructionRestartsItWithoutDisturbingTheT
 }
 
 TEST_F(ConstructionTest, ANewConstructionOutlinesInBlackAgainAfterTheSun) {
-    construction.click("1", "1");
+    click("1", "1");
     runToEnd();
-    construction.click("1", "1");
+    click("1", "1");
     const auto ticks = runToEnd();
     EXPECT_EQ(ticks[1][0].pen.style, PenStyle::Solid);
     EXPECT_EQ(ticks[1][0].pen.colour, colours::kBlack);
@@ -162,58 +150,57 @@ TEST_F(ConstructionTest, ANewConstructionOutlinesInBlackAgainAfterTheSun) {
 }
 
 TEST_F(ConstructionTest, TextThatIsNoIntegerChangesNothing) {
-    construction.click("3", "2");
-    for (int i = 0; i < 6; ++i) construction.tick();
-    const auto state = construction.state();
+    click("2", "3");
+    for (int i = 0; i < 6; ++i) tick();
+    const tervika::ConstructionState state = construction.state();
     const auto figures = canvas.figures.size();
 
-    for (const auto& [windowText, floorText, named] :
-         {std::tuple{"x", "2", "x"}, std::tuple{"3", "2 ", "2 "}, std::tuple{"", "-", ""}}) {
+    // The window text is read first, so it is the one named when both are bad.
+    for (const auto& [floorText, windowText, named] :
+         {std::tuple{"2", "x", "x"}, std::tuple{"2 ", "3", "2 "}, std::tuple{"-", "", ""}}) {
         try {
-            construction.click(windowText, floorText);
-            ADD_FAILURE() << "accepted " << windowText << " / " << floorText;
+            (void)construction.click(canvas, {.floors = floorText, .windows = windowText});
+            ADD_FAILURE() << "accepted " << floorText << " floors, " << windowText << " windows";
         } catch (const tervika::CountTextError& error) {
             EXPECT_EQ(error.message(), std::string("\"") + named + "\" is an invalid integer");
         }
     }
     EXPECT_EQ(canvas.figures.size(), figures);
-    EXPECT_TRUE(timer.on);
-    EXPECT_EQ(timer.starts, 1);
-    EXPECT_EQ(construction.state().POS, state.POS);
-    EXPECT_EQ(construction.state().OKN, state.OKN);
-    EXPECT_EQ(construction.state().OKNX, state.OKNX);
-    EXPECT_EQ(construction.state().OKNTOTAL, state.OKNTOTAL);
+    EXPECT_EQ(construction.state(), state);
     // The construction goes on where it was: its remaining 5 ticks.
     EXPECT_EQ(runToEnd().size(), 5u);
 }
 
 struct Nothing {
+    const char* name;
     const char* floors;
     const char* windows;
 };
 
 class NothingToBuildTest : public ConstructionTest, public testing::WithParamInterface<Nothing> {};
 
-TEST_P(NothingToBuildTest, ClearsThePictureAndStopsAnyConstruction) {
-    construction.click("3", "2");
-    construction.tick();
-    construction.click(GetParam().windows, GetParam().floors);
+TEST_P(NothingToBuildTest, ClearsThePictureAndEndsAnyConstruction) {
+    click("2", "3");
+    tick();
+    click(GetParam().floors, GetParam().windows);
     EXPECT_EQ(canvas.figures.back().kind, Kind::FillRect);
-    EXPECT_FALSE(timer.on);
+    EXPECT_FALSE(runsOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, NothingToBuildTest,
-    testing::Values(Nothing{"0", "3"}, Nothing{"4", "0"}, Nothing{"-1", "3"}, Nothing{"2", "-1"},
-                    Nothing{"-2", "-3"},
-                    Nothing{"4", "1073741824"},   // the total wraps to 0
-                    Nothing{"2", "1073741824"},   // the total wraps negative
-                    Nothing{"-2147483648", "-1"}));
+    testing::Values(Nothing{"no floors", "0", "3"}, Nothing{"no windows", "4", "0"},
+                    Nothing{"negative floors", "-1", "3"}, Nothing{"negative windows", "2", "-1"},
+                    Nothing{"both negative", "-2", "-3"},
+                    Nothing{"a total that wraps to zero", "4", "1073741824"},
+                    Nothing{"a total that wraps negative", "2", "1073741824"},
+                    Nothing{"the least count times minus one", "-2147483648", "-1"}),
+    RowName());
 
 TEST_F(ConstructionTest, HugeCountsWrapAroundWithoutEnding) {
     // 2147483647 windows on one floor: a positive total, so it starts.
-    construction.click("2147483647", "1");
-    EXPECT_TRUE(timer.on);
+    click("1", "2147483647");
+    EXPECT_TRUE(runsOn);
     EXPECT_EQ(construction.state().BUDWIDTH, 5);
     const auto ticks = runToEnd(50);
     EXPECT_EQ(ticks.size(), 50u);

@@ -11,26 +11,22 @@ namespace {
 using tervika::Construction;
 using tervika::ProgressText;
 
-class Switch final : public tervika::TimerSwitch {
-public:
-    bool isOn() const override { return on; }
-    void switchOn() override { on = true; }
-    void switchOff() override { on = false; }
-    bool on = false;
-};
-
 class ProgressTextTest : public testing::Test {
 protected:
     std::string text() const { return ProgressText(construction.state()); }
+    void click(const char* floors, const char* windows) {
+        runsOn = construction.click(canvas, {.floors = floors, .windows = windows});
+    }
+    void tick() { runsOn = construction.tick(canvas); }
 
     RecordingCanvas canvas;
-    Switch timer;
-    Construction construction{canvas, timer};
+    Construction construction;
+    bool runsOn = false;
 };
 
 TEST_F(ProgressTextTest, FollowsEveryTickOfATwoFloorThreeWindowBuilding) {
     EXPECT_EQ(text(), "Nothing built.");
-    construction.click("3", "2");
+    click("2", "3");
     const char* const afterTick[] = {
         "Floors 0 of 2, no roof yet, windows 0 of 6, no sun yet.",  // the click
         "Floors 0 of 2, no roof yet, windows 0 of 6, no sun yet.",  // floor 0, below the picture
@@ -47,35 +43,35 @@ TEST_F(ProgressTextTest, FollowsEveryTickOfATwoFloorThreeWindowBuilding) {
     };
     for (std::size_t i = 0; i < std::size(afterTick); ++i) {
         if (i > 0) {
-            ASSERT_TRUE(timer.on) << "tick " << i;
-            construction.tick();
+            ASSERT_TRUE(runsOn) << "tick " << i;
+            tick();
         }
         EXPECT_EQ(text(), afterTick[i]) << "tick " << i;
     }
-    EXPECT_FALSE(timer.on);
+    EXPECT_FALSE(runsOn);
 }
 
 TEST_F(ProgressTextTest, CountsEveryTypedWindowBeyondFivePerRow) {
-    construction.click("57", "2");
-    for (int i = 0; i < 4 + 7; ++i) construction.tick();
+    click("2", "57");
+    for (int i = 0; i < 4 + 7; ++i) tick();
     EXPECT_EQ(text(), "Floors 2 of 2, roof built, windows 7 of 114, no sun yet.");
 }
 
 TEST_F(ProgressTextTest, ANewClickStartsAfreshAfterAFinishedBuilding) {
-    construction.click("1", "1");
-    while (timer.on) construction.tick();
-    construction.click("2", "1");
+    click("1", "1");
+    while (runsOn) tick();
+    click("1", "2");
     EXPECT_EQ(text(), "Floors 0 of 1, no roof yet, windows 0 of 2, no sun yet.");
 }
 
 TEST_F(ProgressTextTest, AClickWithNothingToBuildLeavesNothing) {
-    construction.click("3", "2");
-    construction.tick();
-    construction.tick();
-    for (const auto& [windows, floors] : {std::pair{"0", "2"}, std::pair{"3", "0"}, std::pair{"-3", "-2"},
-                                          std::pair{"4", "1073741824"}}) {
-        construction.click(windows, floors);
-        EXPECT_EQ(text(), "Nothing built.") << windows << " / " << floors;
+    click("2", "3");
+    tick();
+    tick();
+    for (const auto& [floors, windows] : {std::pair{"2", "0"}, std::pair{"0", "3"}, std::pair{"-2", "-3"},
+                                          std::pair{"1073741824", "4"}}) {
+        click(floors, windows);
+        EXPECT_EQ(text(), "Nothing built.") << floors << " floors, " << windows << " windows";
     }
 }
 

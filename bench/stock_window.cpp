@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+
+#include "stock_window.h"
+
+#include "window_look.h"
+
+namespace bench {
+
+StockWindow::StockWindow() {
+    setupUi(this);
+    applyWindowLook(*this);
+    PoschodiaEdit->setFocus();
+}
+
+}  // namespace bench
