@@ -8,6 +8,7 @@
 #include "core/count_text.h"
 #include "core/progress_text.h"
 #include "error_dialog.h"
+#include "focus_ring.h"
 #include "imgout.h"
 #include "window_look.h"
 #include "window_placement.h"
@@ -29,6 +30,7 @@ TBuildSpace::TBuildSpace(QWidget* parent)
     // property is set, so no handler runs while the window is built.
     setupUi(this);
     applyWindowLook(*this);
+    new FocusRing(*ClientArea);
     setWindowIcon(applicationIcon());
     describePicture();
 
@@ -40,8 +42,7 @@ TBuildSpace::TBuildSpace(QWidget* parent)
     connect(BuildTimer, &QTimer::timeout, this, &TBuildSpace::BuildTimerTimer);
 
     PoschodiaEdit->setFocus();
-    // The client area; the frame is added outside it.
-    setGeometry(placeClientArea(QRect(-866, 89, 720, 640)));
+    placeMainWindow(*this);
 }
 
 TBuildSpace::~TBuildSpace() = default;

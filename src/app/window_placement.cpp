@@ -1,24 +1,94 @@
 #include "window_placement.h"
 
 #include <QGuiApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
-QRect placeClientArea(const QRect& designed, const QList<QRect>& availableAreas, const QRect& primaryArea) {
-    const bool visible = std::any_of(availableAreas.begin(), availableAreas.end(),
-                                     [&](const QRect& area) { return area.contains(designed); });
-    if (visible) return designed;
+QRect placeClientArea(const ScreenLayout& screens, const QMargins& frame) {
+    const QRect designed(screens.primary.topLeft() + kDesignedOffset, kDesignedClientSize);
+    const QRect designedFrame = designed.marginsAdded(frame);
+    const bool onSomeScreen = std::any_of(screens.availableAreas.begin(), screens.availableAreas.end(),
+                                          [&](const QRect& area) { return area.contains(designedFrame); });
+    if (onSomeScreen) return designed;
 
-    QRect placed = designed;
-    placed.moveCenter(primaryArea.center());
-    placed.moveTopLeft(QPoint(std::max(placed.left(), primaryArea.left()), std::max(placed.top(), primaryArea.top())));
-    return placed;
+    const QRect& area = screens.primaryAvailable;
+    const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize client = kDesignedClientSize.boundedTo(area.size() - frameExtra).expandedTo(kLeastClientSize);
+    const QSize frameSize = client + frameExtra;
+    // Centred, then pulled back so that the frame's top-left corner lies in
+    // the area: the title bar and the left edge stay within reach.
+    const int left = std::max(area.left(), area.left() + (area.width() - frameSize.width()) / 2);
+    const int top = std::max(area.top(), area.top() + (area.height() - frameSize.height()) / 2);
+    return QRect(QPoint(left + frame.left(), top + frame.top()), client);
 }
 
-QRect placeClientArea(const QRect& designed) {
-    QList<QRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return placeClientArea(designed, areas, primary ? primary->availableGeometry() : designed);
+ScreenLayout currentScreens() {
+    ScreenLayout screens;
+    for (const QScreen* screen : QGuiApplication::screens()) screens.availableAreas << screen->availableGeometry();
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        screens.primary = primary->geometry();
+        screens.primaryAvailable = primary->availableGeometry();
+    }
+    return screens;
+}
+
+namespace {
+
+// Watches the window from its first showing until its frame is known (the
+// window manager tells once it has framed the window, before or soon after
+// the first paint), then places it once more with that frame. Gives up after
+// a few seconds: without a window manager there is no frame.
+class FramedPlacement final : public QObject {
+public:
+    static constexpr int kGiveUpMs = 3000;
+
+    explicit FramedPlacement(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_ || window_.windowHandle() == nullptr) return false;
+        switch (event->type()) {
+            case QEvent::Show:
+                if (!shown_.isValid()) shown_.start();
+                break;
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Paint:
+            case QEvent::WindowActivate:
+                if (shown_.isValid()) check();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    void check() {
+        const QMargins frame = window_.windowHandle()->frameMargins();
+        if (frame.isNull() && !shown_.hasExpired(kGiveUpMs)) return;
+        window_.removeEventFilter(this);
+        deleteLater();
+        if (frame.isNull()) return;
+        // Not from inside the event at hand, which may be a paint.
+        QTimer::singleShot(0, &window_, [window = &window_, frame] {
+            const QRect placed = placeClientArea(currentScreens(), frame);
+            if (placed != window->geometry()) window->setGeometry(placed);
+        });
+    }
+
+    QWidget& window_;
+    QElapsedTimer shown_;
+};
+
+}  // namespace
+
+void placeMainWindow(QWidget& window) {
+    window.setGeometry(placeClientArea(currentScreens(), QMargins()));
+    new FramedPlacement(window);
 }

@@ -1,11 +1,15 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QThread>
 
 #include <climits>
 
 #include "paint_recorder.h"
+#include "support/row_name.h"
 #include "window_test.h"
 
 namespace {
@@ -88,6 +92,77 @@ TEST_F(WindowTest, FocusStartsOnTheFloorEditAndTabFollowsTheDesignedOrder) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
+}
+
+struct ButtonKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class ButtonKeyTest : public WindowTest, public testing::WithParamInterface<ButtonKey> {};
+
+TEST_P(ButtonKeyTest, ClicksTheFocusedButtonOnce) {
+    setCounts(1, 1);
+    buildButton()->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicks(buildButton(), &QPushButton::clicked);
+    QTest::keyClick(buildButton(), GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_TRUE(buildTimer()->isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyTest,
+                         testing::Values(ButtonKey{"Return", Qt::Key_Return, Qt::NoModifier},
+                                         ButtonKey{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                                         ButtonKey{"Space", Qt::Key_Space, Qt::NoModifier}),
+                         RowName());
+
+TEST_F(WindowTest, ReturnInAnEditLeavesTheButtonAlone) {
+    QSignalSpy clicks(buildButton(), &QPushButton::clicked);
+    type(floorEdit(), QStringLiteral("2"));
+    QTest::keyClick(floorEdit(), Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(floorEdit()->text(), QStringLiteral("2"));
+}
+
+TEST_F(WindowTest, AtTheDesignedSizeNothingScrolls) {
+    auto* scroll = control<QScrollArea>("ClientScroll");
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    // The client area fills the window, at its top-left corner.
+    EXPECT_EQ(control<QWidget>("ClientArea")->mapTo(&window, QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(control<QWidget>("ClientArea")->size(), QSize(720, 640));
+}
+
+TEST_F(WindowTest, AShrunkenWindowScrollsToEveryControl) {
+    window.resize(400, 300);
+    QApplication::processEvents();
+    auto* scroll = control<QScrollArea>("ClientScroll");
+    ASSERT_TRUE(scroll->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(scroll->verticalScrollBar()->isVisible());
+    const auto inView = [&](QWidget* w) {
+        return scroll->viewport()->rect().contains(QRect(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size()));
+    };
+    ASSERT_FALSE(inView(buildButton()));
+
+    // Tabbing to the button brings it into view; so does scrolling to the end.
+    setCounts(1, 1);
+    QTest::keyClick(windowEdit(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), buildButton());
+    EXPECT_TRUE(inView(buildButton()));
+    scroll->horizontalScrollBar()->setValue(0);
+    scroll->verticalScrollBar()->setValue(0);
+    ASSERT_FALSE(inView(buildButton()));
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    ASSERT_TRUE(inView(buildButton()));
+    QTest::mouseClick(buildButton(), Qt::LeftButton);
+    EXPECT_TRUE(buildTimer()->isActive());
+
+    window.resize(720, 640);
+    QApplication::processEvents();
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_EQ(control<QWidget>("ClientArea")->mapTo(&window, QPoint(0, 0)), QPoint(0, 0));
 }
 
 TEST_F(WindowTest, TimerIsAPreciseThreeHundredMillisecondTimerAndStartsOff) {

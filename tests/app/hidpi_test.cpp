@@ -49,11 +49,11 @@ TEST_F(HiDpiTest, SlantedAndRoundEdgesAreDrawnAtFullResolution) {
 TEST_F(HiDpiTest, ScreenShowsTheBitmapPixelForPixel) {
     buildTwoByThree();
     QApplication::processEvents();
-    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), QSize(720, 640) * kRatio);
-    const QImage& image = picture()->image();
-    const QImage area = shown.copy(QRect(QPoint(8, 8) * kRatio, image.size()));
-    EXPECT_TRUE(area == image.convertToFormat(QImage::Format_RGB32));
+    // The whole picture as it is painted on screen, wherever the window's
+    // scrolling has put it (the offscreen screen is 400 x 400 at this ratio).
+    const QImage shown = picture()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(600, 620) * kRatio);
+    EXPECT_TRUE(shown == picture()->image().convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace

@@ -5,40 +5,79 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "build_space.h"
+#include "support/row_name.h"
 
 namespace {
 
-const QRect kDesigned(-866, 89, 720, 640);
+// A window manager's frame: borders of 4 pixels and a 24-pixel title bar.
+const QMargins kFrame(4, 24, 4, 4);
 
 struct Screens {
     const char* name;
-    QList<QRect> screens;  // available areas; the first is the primary screen
-    QRect expected;
+    ScreenLayout screens;
+    QRect client;  // where the client area opens
+    bool frameFits = true;
 };
 
 class PlacementTest : public testing::TestWithParam<Screens> {};
 
-TEST_P(PlacementTest, KeepsTheClientAreaOnScreen) {
+TEST_P(PlacementTest, OpensWithTheWholeFrameOnAScreen) {
     const Screens& s = GetParam();
-    EXPECT_EQ(placeClientArea(kDesigned, s.screens, s.screens.front()), s.expected) << s.name;
+    const QRect client = placeClientArea(s.screens, kFrame);
+    EXPECT_EQ(client, s.client);
+    const QRect frame = client.marginsAdded(kFrame);
+    const auto& areas = s.screens.availableAreas;
+    const bool fits = std::any_of(areas.begin(), areas.end(), [&](const QRect& a) { return a.contains(frame); });
+    if (s.frameFits) {
+        EXPECT_TRUE(fits) << "the frame lies outside every screen";
+    } else {
+        // Too small a screen: the title bar and the left edge stay within reach.
+        EXPECT_EQ(frame.topLeft(), s.screens.primaryAvailable.topLeft());
+    }
 }
 
+// Screens as X11 and Qt number them: the desktop's top-left corner is 0, 0;
+// a monitor left of the primary one puts the primary's corner further right.
 INSTANTIATE_TEST_SUITE_P(
     Layouts, PlacementTest,
     testing::Values(
-        // A monitor left of the primary one holds the designed place.
-        Screens{"left monitor", {QRect(0, 0, 1920, 1040), QRect(-1920, 0, 1920, 1080)}, kDesigned},
-        // One monitor: centred in its available area.
-        Screens{"full hd", {QRect(0, 0, 1920, 1040)}, QRect(600, 200, 720, 640)},
-        // Too small to hold the window: the top-left corner stays inside.
-        Screens{"800 x 600", {QRect(0, 0, 800, 600)}, QRect(40, 0, 720, 640)},
-        Screens{"panel on the left", {QRect(64, 30, 600, 500)}, QRect(64, 30, 720, 640)},
-        // A left monitor too narrow for the window does not count.
-        Screens{"narrow left monitor", {QRect(0, 0, 1920, 1080), QRect(-800, 0, 800, 1080)},
-              QRect(600, 220, 720, 640)}));
+        Screens{"one screen of 1280 x 1024",
+                {QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 1024), {QRect(0, 0, 1280, 1024)}},
+                QRect(280, 202, 720, 640)},
+        Screens{"one screen of 1024 x 768 with a panel below",
+                {QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 738), {QRect(0, 0, 1024, 738)}},
+                QRect(152, 59, 720, 640)},
+        Screens{"one screen of 1024 x 768 with a panel above",
+                {QRect(0, 0, 1024, 768), QRect(0, 32, 1024, 736), {QRect(0, 32, 1024, 736)}},
+                QRect(152, 90, 720, 640)},
+        Screens{"one screen of 800 x 600: shorter, and it scrolls",
+                {QRect(0, 0, 800, 600), QRect(0, 0, 800, 600), {QRect(0, 0, 800, 600)}},
+                QRect(40, 24, 720, 572)},
+        Screens{"a monitor left of the primary",
+                {QRect(1280, 0, 1280, 1024), QRect(1280, 0, 1280, 1024),
+                 {QRect(1280, 0, 1280, 1024), QRect(0, 0, 1280, 1024)}},
+                QRect(414, 89, 720, 640)},
+        Screens{"a monitor left of the primary, in negative coordinates",
+                {QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040),
+                 {QRect(0, 0, 1920, 1040), QRect(-1920, 0, 1920, 1080)}},
+                QRect(-866, 89, 720, 640)},
+        Screens{"a primary right of a monitor too narrow for the window",
+                {QRect(800, 0, 1920, 1080), QRect(800, 0, 1920, 1080),
+                 {QRect(800, 0, 1920, 1080), QRect(0, 0, 800, 600)}},
+                QRect(1400, 230, 720, 640)},
+        Screens{"the primary left of another monitor",
+                {QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 1024),
+                 {QRect(0, 0, 1280, 1024), QRect(1280, 0, 1280, 1024)}},
+                QRect(280, 202, 720, 640)},
+        Screens{"a screen too small for the client area",
+                {QRect(0, 0, 200, 150), QRect(0, 0, 200, 150), {QRect(0, 0, 200, 150)}},
+                QRect(4, 24, 240, 180), false}),
+    RowName());
 
-TEST(Placement, MainWindowOpensOnTheOffscreenPlatformsOneScreen) {
+TEST(Placement, MainWindowOpensCentredOnTheOffscreenPlatformsOneScreen) {
     // Qt 6.4's offscreen platform has one 800 x 800 screen, nothing to its left.
     ASSERT_EQ(QGuiApplication::screens().size(), 1);
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));

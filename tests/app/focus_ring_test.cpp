@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+
+#include <QScrollArea>
+
+#include <algorithm>
+#include <cmath>
+
+#include "window_test.h"
+
+namespace {
+
+// WCAG 2.2's contrast ratio of two sRGB colours.
+double luminance(QColor c) {
+    const auto channel = [](double v) {
+        v /= 255;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class FocusRingTest : public WindowTest {
+protected:
+    // The client area as it shows, in device pixels.
+    QImage shown() {
+        QApplication::processEvents();
+        return control<QWidget>("ClientArea")->grab().toImage();
+    }
+
+    // The colours along a line of logical pixels, stepping outward from
+    // inside `control`'s left edge at its vertical middle.
+    std::vector<QColor> leftwardFrom(const QImage& image, const QWidget* control, int steps) {
+        const qreal ratio = image.devicePixelRatio();
+        const QPoint start(control->geometry().left() + 1, control->geometry().center().y());
+        std::vector<QColor> colours;
+        for (int i = 0; i < steps; ++i) {
+            colours.push_back(image.pixelColor(QPointF((start.x() - i + 0.5) * ratio, start.y() * ratio).toPoint()));
+        }
+        return colours;
+    }
+};
+
+TEST_F(FocusRingTest, EveryFocusedControlStandsOutAtLeastThreeToOne) {
+    const QColor sky(0x53, 0xBE, 0xFF);
+    for (QWidget* control : std::initializer_list<QWidget*>{floorEdit(), floorSlider(), windowSlider(), windowEdit(),
+                                                            buildButton()}) {
+        const std::string name = control->objectName().toStdString();
+        const QImage before = shown();
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), control) << name;
+        const QImage focused = shown();
+
+        // From inside the control outward: its edge, one pixel of sky, the
+        // ring, and the sky again.
+        const auto line = leftwardFrom(focused, control, 6);
+        const QColor ring = line[3];
+        EXPECT_EQ(line[2], sky) << name;
+        EXPECT_EQ(line[4], ring) << name << ": the ring is two pixels wide";
+        EXPECT_EQ(line[5], sky) << name;
+        EXPECT_GE(contrast(ring, sky), 3.0) << name << ": the ring against the sky around it";
+        EXPECT_GE(contrast(ring, line[1]), 3.0) << name << ": the ring against the control's edge";
+
+        // Unfocused, the same place shows the sky: no ring, nothing else changed.
+        const auto unfocusedLine = leftwardFrom(before, control, 6);
+        if (control != floorEdit()) EXPECT_EQ(unfocusedLine[3], sky) << name << " before it had the focus";
+    }
+}
+
+TEST_F(FocusRingTest, GoesWhenTheFocusLeavesTheControls) {
+    buildButton()->setFocus(Qt::TabFocusReason);
+    const QImage focused = shown();
+    ASSERT_NE(leftwardFrom(focused, buildButton(), 4)[3], QColor(0x53, 0xBE, 0xFF));
+    buildButton()->clearFocus();
+    EXPECT_EQ(leftwardFrom(shown(), buildButton(), 4)[3], QColor(0x53, 0xBE, 0xFF));
+}
+
+}  // namespace
