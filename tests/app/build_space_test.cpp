@@ -14,6 +14,13 @@
 
 namespace {
 
+// The picture as a click clears it.
+QImage allSky() {
+    QImage sky(600, 620, QImage::Format_RGB32);
+    sky.fill(QColor(0x53, 0xBE, 0xFF));
+    return sky;
+}
+
 TEST_F(WindowTest, HasItsCaptionClientAreaColourAndFont) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Zaverecna praca - TERVIKA"));
     EXPECT_EQ(window.size(), QSize(720, 640));
@@ -172,8 +179,7 @@ TEST_F(WindowTest, TimerIsAPreciseThreeHundredMillisecondTimerAndStartsOff) {
 }
 
 TEST_F(WindowTest, ClickStartsTheTimerAndItsTicksBuildToTheEnd) {
-    type(floorEdit(), QStringLiteral("2"));
-    type(windowEdit(), QStringLiteral("3"));
+    setCounts(2, 3);
     clickBuild();
     EXPECT_TRUE(buildTimer()->isActive());
     ticks(10);
@@ -184,8 +190,7 @@ TEST_F(WindowTest, ClickStartsTheTimerAndItsTicksBuildToTheEnd) {
 }
 
 TEST_F(WindowTest, RealTimerBuildsOneFloorWithOneWindowInFiveTicks) {
-    type(floorEdit(), QStringLiteral("1"));
-    type(windowEdit(), QStringLiteral("1"));
+    setCounts(1, 1);
     clickBuild();
     int ticksSeen = 0;
     QObject::connect(buildTimer(), &QTimer::timeout, [&] { ++ticksSeen; });
@@ -195,8 +200,7 @@ TEST_F(WindowTest, RealTimerBuildsOneFloorWithOneWindowInFiveTicks) {
 }
 
 TEST_F(WindowTest, ClickWithATextThatIsNoIntegerReportsItAndKeepsThePicture) {
-    type(floorEdit(), QStringLiteral("1"));
-    type(windowEdit(), QStringLiteral("1"));
+    setCounts(1, 1);
     clickBuild();
     ticks(3);
     const QImage before = picture()->image().copy();
@@ -230,34 +234,27 @@ TEST_F(WindowTest, ClickDuringAConstructionKeepsTheTimersRhythm) {
 }
 
 TEST_F(WindowTest, ClickWithNothingToBuildClearsAndStopsTheTimer) {
-    type(floorEdit(), QStringLiteral("2"));
-    type(windowEdit(), QStringLiteral("2"));
+    setCounts(2, 2);
     clickBuild();
     ticks(4);
     type(floorEdit(), QStringLiteral("0"));
     clickBuild();
     EXPECT_FALSE(buildTimer()->isActive());
-    QImage sky(600, 620, QImage::Format_RGB32);
-    sky.fill(QColor(0x53, 0xBE, 0xFF));
-    EXPECT_EQ(picture()->image(), sky);
+    EXPECT_EQ(picture()->image(), allSky());
 }
 
 TEST_F(WindowTest, ClickClearsTheWholePictureEvenInAShrunkenWindow) {
-    type(floorEdit(), QStringLiteral("4"));
-    type(windowEdit(), QStringLiteral("5"));
+    setCounts(4, 5);
     clickBuild();
     ticks(27);
     window.resize(200, 150);
     clickBuild();
     window.resize(720, 640);
-    QImage sky(600, 620, QImage::Format_RGB32);
-    sky.fill(QColor(0x53, 0xBE, 0xFF));
-    EXPECT_EQ(picture()->image(), sky);
+    EXPECT_EQ(picture()->image(), allSky());
 }
 
 TEST_F(WindowTest, TickRepaintsOnlyWhatItDrew) {
-    type(floorEdit(), QStringLiteral("1"));
-    type(windowEdit(), QStringLiteral("1"));
+    setCounts(1, 1);
     clickBuild();
     ticks(3);  // floors 0 and 1, the roof
     QApplication::processEvents();

@@ -9,8 +9,7 @@
 class FinishedBuildingTest : public WindowTest {
 protected:
     void buildTwoByThree() {
-        type(floorEdit(), QStringLiteral("2"));
-        type(windowEdit(), QStringLiteral("3"));
+        setCounts(2, 3);
         clickBuild();
         ticks(11);
         ASSERT_FALSE(buildTimer()->isActive());

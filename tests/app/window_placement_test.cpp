@@ -39,22 +39,27 @@ TEST_P(PlacementTest, OpensWithTheWholeFrameOnAScreen) {
     }
 }
 
+// One screen with nothing else beside it.
+ScreenLayout oneScreen(const QRect& whole, const QRect& available) {
+    return {whole, available, {available}};
+}
+
 // Screens as X11 and Qt number them: the desktop's top-left corner is 0, 0;
 // a monitor left of the primary one puts the primary's corner further right.
 INSTANTIATE_TEST_SUITE_P(
     Layouts, PlacementTest,
     testing::Values(
         Screens{"one screen of 1280 x 1024",
-                {QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 1024), {QRect(0, 0, 1280, 1024)}},
+                oneScreen(QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 1024)),
                 QRect(280, 202, 720, 640)},
         Screens{"one screen of 1024 x 768 with a panel below",
-                {QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 738), {QRect(0, 0, 1024, 738)}},
+                oneScreen(QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 738)),
                 QRect(152, 59, 720, 640)},
         Screens{"one screen of 1024 x 768 with a panel above",
-                {QRect(0, 0, 1024, 768), QRect(0, 32, 1024, 736), {QRect(0, 32, 1024, 736)}},
+                oneScreen(QRect(0, 0, 1024, 768), QRect(0, 32, 1024, 736)),
                 QRect(152, 90, 720, 640)},
         Screens{"one screen of 800 x 600: shorter, and it scrolls",
-                {QRect(0, 0, 800, 600), QRect(0, 0, 800, 600), {QRect(0, 0, 800, 600)}},
+                oneScreen(QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)),
                 QRect(40, 24, 720, 572)},
         Screens{"a monitor left of the primary",
                 {QRect(1280, 0, 1280, 1024), QRect(1280, 0, 1280, 1024),
@@ -73,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {QRect(0, 0, 1280, 1024), QRect(1280, 0, 1280, 1024)}},
                 QRect(280, 202, 720, 640)},
         Screens{"a screen too small for the client area",
-                {QRect(0, 0, 200, 150), QRect(0, 0, 200, 150), {QRect(0, 0, 200, 150)}},
+                oneScreen(QRect(0, 0, 200, 150), QRect(0, 0, 200, 150)),
                 QRect(4, 24, 240, 180), false}),
     RowName());
 
