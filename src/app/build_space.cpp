@@ -16,6 +16,7 @@
 #include "construction_timer.h"
 #include "core/count_text.h"
 #include "core/progress_text.h"
+#include "edit_bound.h"
 #include "error_dialog.h"
 #include "imgout.h"
 #include "qt_colour.h"
@@ -36,8 +37,8 @@ QLineEdit* labelledEdit(QWidget* parent, const QString& name, const QString& lab
     auto* edit = new QLineEdit(QStringLiteral("0"), parent);
     edit->setObjectName(name);
     edit->setGeometry(geometry);
-    // Free text of any length.
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    // Free text, as long as desktop edits commonly take.
+    edit->setMaxLength(kLongestEditText);
 
     auto* caption = new QLabel(label, parent);
     caption->setObjectName(name + QStringLiteral("Label"));

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QWheelEvent>
 
+#include "edit_bound.h"
 #include "window_fixture.h"
 
 namespace {
@@ -83,7 +84,7 @@ TEST_F(WindowTest, PasteReachesTheConversionWhole) {
     EXPECT_EQ(floorSlider()->value(), 3);
     EXPECT_TRUE(reporter.messages.empty());
 
-    const QString longText(100000, u'1');
+    const QString longText(kLongestEditText, u'1');
     QApplication::clipboard()->setText(longText);
     QTest::keySequence(floorEdit(), QKeySequence(QStringLiteral("Ctrl+A")));
     QTest::keySequence(floorEdit(), QKeySequence::Paste);
