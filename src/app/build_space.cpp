@@ -7,6 +7,7 @@
 #include "app_icon.h"
 #include "core/count_text.h"
 #include "core/progress_text.h"
+#include "edit_bound.h"
 #include "error_dialog.h"
 #include "focus_ring.h"
 #include "imgout.h"
@@ -29,6 +30,8 @@ TBuildSpace::TBuildSpace(QWidget* parent)
     // The form binds each control's event to its handler last, after every
     // property is set, so no handler runs while the window is built.
     setupUi(this);
+    // Free text, as long as desktop edits commonly take.
+    for (QLineEdit* edit : {PoschodiaEdit, OknaEdit}) edit->setMaxLength(kLongestEditText);
     applyWindowLook(*this);
     new FocusRing(*ClientArea);
     setWindowIcon(applicationIcon());

@@ -1,11 +1,13 @@
 #include <QAccessible>
 #include <QApplication>
 
+#include <csignal>
 #include <optional>
 
 #include "accessible_roles.h"
 #include "build_space.h"
 #include "display_check.h"
+#include "quit_on_signal.h"
 
 int main(int argc, char* argv[]) {
     // Ties the window to its menu entry, and so to the theme's icon.
@@ -14,6 +16,8 @@ int main(int argc, char* argv[]) {
     std::optional<DisplayCheck> displayCheck(std::in_place);
     QApplication app(argc, argv);
     displayCheck.reset();
+    // A session ending, Ctrl+C and a closed terminal end it as closing the window does.
+    const QuitOnSignal quitOnSignal{SIGTERM, SIGINT, SIGHUP};
 
     QAccessible::installFactory(&accessibleRoles);
     TBuildSpace window;

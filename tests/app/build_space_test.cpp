@@ -8,6 +8,7 @@
 
 #include <climits>
 
+#include "edit_bound.h"
 #include "paint_recorder.h"
 #include "support/row_name.h"
 #include "window_test.h"
@@ -60,13 +61,13 @@ TEST_F(WindowTest, ControlsSitWhereDesigned) {
     for (const auto& p : placed) EXPECT_EQ(control<QWidget>(p.name)->geometry(), p.geometry) << p.name;
 }
 
-TEST_F(WindowTest, EditsStartAtZeroUnderTheirLabelsAndTakeTextOfAnyLength) {
+TEST_F(WindowTest, EditsStartAtZeroUnderTheirLabelsAndTakeLongText) {
     EXPECT_EQ(control<QLabel>("PoschodiaEditLabel")->text(), QStringLiteral("PoschodiaEdit"));
     EXPECT_EQ(control<QLabel>("OknaEditLabel")->text(), QStringLiteral("Okna"));
     EXPECT_EQ(control<QLabel>("OknaEditLabel")->buddy(), windowEdit());
     for (QLineEdit* edit : {floorEdit(), windowEdit()}) {
         EXPECT_EQ(edit->text(), QStringLiteral("0"));
-        EXPECT_EQ(edit->maxLength(), INT_MAX);
+        EXPECT_EQ(edit->maxLength(), kLongestEditText);
     }
     EXPECT_EQ(buildButton()->text(), QStringLiteral("Postav!"));
 }

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "core/count_text.h"
+#include "edit_bound.h"
 #include "window_test.h"
 
 namespace {
@@ -164,18 +165,18 @@ TEST_F(RandomInputTest, EditsSlidersAndConstructionStayConsistent) {
     EXPECT_GT(finished, 0);
 }
 
-TEST_F(WindowTest, PasteOfAHundredThousandCharactersIsReportedOnceAndKept) {
+TEST_F(WindowTest, PasteOfAHundredThousandCharactersIsCutAtTheBoundAndReported) {
     const QString huge(100000, u'4');
     QApplication::clipboard()->setText(huge);
     windowEdit()->setFocus();
     QTest::keySequence(windowEdit(), QKeySequence::SelectAll);
     QTest::keySequence(windowEdit(), QKeySequence::Paste);
-    EXPECT_EQ(windowEdit()->text(), huge);
+    EXPECT_EQ(windowEdit()->text(), huge.left(kLongestEditText));
     EXPECT_EQ(windowSlider()->value(), 0);
     ASSERT_EQ(reporter.messages.size(), 1u);
     clickBuild();
     ASSERT_EQ(reporter.messages.size(), 2u);
-    EXPECT_EQ(reporter.messages[1], "\"" + huge.toStdString() + "\" is an invalid integer");
+    EXPECT_EQ(reporter.messages[1], "\"" + huge.left(kLongestEditText).toStdString() + "\" is an invalid integer");
 }
 
 }  // namespace
