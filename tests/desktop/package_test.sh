@@ -2,8 +2,11 @@
 # Packs the build tree given as $1 with CPack, as script/package does, and
 # checks the Debian package: its files, its dependencies, and that the desktop
 # entry and the metainfo it installs pass their validators.
+#   package_test.sh BUILD APP_ID ICON_SIZE...
 set -euo pipefail
-build="$1"
+build="$1" app_id="$2"
+shift 2
+sizes=("$@")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -16,14 +19,13 @@ debs=("$work"/out/tervika_*.deb)
 [ -f "${debs[0]}" ] || fail "no package made"
 deb="${debs[0]}"
 
-# The files, all of them: the program, the menu entry, the metainfo, six icons.
-app_id=io.github.tervika.tervika
+# The files, all of them: the program, the menu entry, the metainfo, the icons.
 expected=(
   usr/bin/tervika
   "usr/share/applications/$app_id.desktop"
   "usr/share/metainfo/$app_id.metainfo.xml"
 )
-for size in 16 32 48 64 128 256; do
+for size in "${sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/tervika.png")
 done
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort)
@@ -43,7 +45,7 @@ apt-get install --simulate --quiet "$deb" >"$work/apt.log" 2>&1 ||
 dpkg-deb -x "$deb" "$work/root"
 file -b "$work/root/usr/bin/tervika" | grep -q '^ELF .*executable' ||
   fail "usr/bin/tervika is no executable: $(file -b "$work/root/usr/bin/tervika")"
-for size in 16 32 48 64 128 256; do
+for size in "${sizes[@]}"; do
   file -b "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/tervika.png" |
     grep -q "^PNG image data, $size x $size," || fail "the ${size}x$size icon is not ${size} pixels square"
 done
