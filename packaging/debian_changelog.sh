@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The tervika developers
+# SPDX-License-Identifier: MIT
+#
 # Writes CHANGELOG.md as a Debian changelog, the form Debian wants in
 # /usr/share/doc/PACKAGE/changelog.gz: one entry per released version, newest
 # first, its "### Added" (and the like) as items, signed by the maintainer on
