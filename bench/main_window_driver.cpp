@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+
 #include "main_window_driver.h"
 
 #include <QCoreApplication>

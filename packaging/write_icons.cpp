@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+//
 // Writes the application icon as tervika-SIZE.png into the given folder, in
 // each size given, for the icon theme.
 //   write_icons FOLDER SIZE...

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The tervika developers
+# SPDX-License-Identifier: MIT
+#
 # The Debian package as script/package makes it: a Release build of SOURCE
 # (in BUILD/package-release) packed by CPack. Checks its files and
 # dependencies, the hardening of the program, lintian's verdict, the manual
