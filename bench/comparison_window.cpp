@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+//
 // The windows the program's start-up is compared with, each with nothing
 // behind it:
 //   comparison_window controls   the main window's form with its stock controls

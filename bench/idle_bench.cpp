@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+//
 // What the program does while nothing is being built: before the first
 // click and after a construction has ended. No timer of the program's may be
 // armed then, and the process should hardly use the CPU. The same stock

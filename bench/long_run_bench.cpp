@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+//
 // A construction of 1 floor and 1,000,000 windows on the program's picture,
 // its ticks driven directly one after another, each with its repaint: the
 // time per tick should not grow along the way, nor the resident memory.

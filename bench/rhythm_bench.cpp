@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+//
 // The rhythm of a real 4 floors x 5 windows construction under the
 // program's own timer: where each of its 27 ticks falls against the grid of
 // 300 ms steps from the click.

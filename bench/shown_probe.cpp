@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+//
 // Preloaded into a Qt program started by startup_bench: when the program's
 // first top-level window has been exposed and painted, prints
 //   shown <CLOCK_MONOTONIC in ns> <the process's CPU time in ns>

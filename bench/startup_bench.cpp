@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+//
 // Start-up and peak memory of whole processes: the program, the same stock
 // controls with nothing behind them, and an empty window of the same size,
 // started in turn, round after round. Each is timed from the moment it is

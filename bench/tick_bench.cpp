@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+//
 // The cost of one tick of a 4 floors x 5 windows construction: the state
 // step, the painter, and the repaint of the region it changed, for each kind
 // of piece. Each iteration builds afresh up to the piece without the clock

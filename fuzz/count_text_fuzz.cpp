@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+//
 // Feeds arbitrary bytes to the count text conversion and checks, on every
 // input, what must hold whatever the text:
 //   - 256 characters or more are rejected;

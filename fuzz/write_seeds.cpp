@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+//
 // Writes each text of the conversion test's cases into its own file of the
 // given folder, to seed the fuzzer.
 #include <cstdio>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The tervika developers
+# SPDX-License-Identifier: MIT
+#
 # Started where no display can be opened, the program says so in one line on
 # standard error and exits with status 1 (no abort, no core dump).
 set -uo pipefail

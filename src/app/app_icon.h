@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QIcon>
@@ -9,12 +12,10 @@
 // from files: the program starts faster without decoding images, and the
 // icon theme's files are written from the same drawing at build time.
 
-// The icon theme gets every size from 16 to 256 pixels.
-inline constexpr std::array<int, 6> kIconSizes{16, 32, 48, 64, 128, 256};
-
-// The window carries only the sizes window managers draw beside it: title
-// bar, task bar and switcher. Larger views (launchers, overviews) take the
-// theme's icon through the desktop entry. The two large images, 320 KB for the
+// The icon theme gets its sizes from packaging/CMakeLists.txt. The window
+// carries only the sizes window managers draw beside it: title bar, task bar
+// and switcher. Larger views (launchers, overviews) take the theme's icon
+// through the desktop entry. The two large images, 320 KB for the
 // display, would add about 5% to the start-up.
 inline constexpr std::array<int, 4> kWindowIconSizes{16, 32, 48, 64};
 

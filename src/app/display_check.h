@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Qt ends a program that cannot open a display with a fatal message and an

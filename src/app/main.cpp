@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+
 #include <QAccessible>
 #include <QApplication>
 

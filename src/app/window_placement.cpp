@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+
 #include "window_placement.h"
 
 #include <QGuiApplication>

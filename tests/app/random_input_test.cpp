@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+//
 // Thousands of random user actions on the real window, with what must hold
 // checked after each one. The run is repeatable: the seed is fixed unless
 // TERVIKA_RANDOM_SEED sets another; TERVIKA_RANDOM_EVENTS sets the length.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+
 #include "core/count_text.h"
 
 #include "count_text_cases.h"

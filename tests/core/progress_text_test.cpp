@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+
 #include "core/progress_text.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The tervika developers
+# SPDX-License-Identifier: MIT
+#
 # The accessible tree over AT-SPI, as a screen reader on Linux sees it: the
 # program runs under Xvfb in its own D-Bus session; the test finds it through
 # the AT-SPI registry, reads every control's role and name, types counts and

@@ -1,29 +1,54 @@
 #!/usr/bin/env bash
-# Packs the build tree given as $1 with CPack, as script/package does, and
-# checks the Debian package: its files, its dependencies, and that the desktop
-# entry and the metainfo it installs pass their validators.
+# SPDX-FileCopyrightText: The tervika developers
+# SPDX-License-Identifier: MIT
+#
+# The Debian package as script/package makes it: a Release build of SOURCE
+# (in BUILD/package-release) packed by CPack. Checks its files and
+# dependencies, the hardening of the program, lintian's verdict, the manual
+# page, the changelog, the desktop entry and metainfo, and that two packs a
+# second apart are the same bytes.
+#   package_test.sh SOURCE BUILD APP_ID ICON_SIZE...
 set -euo pipefail
-build="$1"
+source_dir="$1" build="$2/package-release" app_id="$3"
+shift 3
+sizes=("$@")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log"; fail "cpack failed"; }
-debs=("$work"/out/tervika_*.deb)
+# run LOG COMMAND...: runs the command, its output kept in LOG and shown if it fails.
+run() {
+  local log="$work/$1"
+  shift
+  "$@" >"$log" 2>&1 || { cat "$log"; fail "$* failed"; }
+}
+
+(cd "$source_dir" && run configure.log cmake --preset package -B "$build")
+run build.log cmake --build "$build"
+
+# Any fixed time serves; script/package takes the last commit's.
+export SOURCE_DATE_EPOCH=1797292800
+run pack1.log cpack --config "$build/CPackConfig.cmake" -B "$work/one"
+sleep 1
+run pack2.log cpack --config "$build/CPackConfig.cmake" -B "$work/two"
+debs=("$work"/one/tervika_*.deb)
 [ -f "${debs[0]}" ] || fail "no package made"
 deb="${debs[0]}"
+cmp "$deb" "$work/two/$(basename "$deb")" || fail "two packs of the same build differ"
 
-# The files, all of them: the program, the menu entry, the metainfo, six icons.
-app_id=io.github.tervika.tervika
+# The files, all of them: the program, the menu entry, the metainfo, the
+# icons, the manual page, the copyright and the changelog.
 expected=(
   usr/bin/tervika
   "usr/share/applications/$app_id.desktop"
   "usr/share/metainfo/$app_id.metainfo.xml"
+  usr/share/man/man1/tervika.1.gz
+  usr/share/doc/tervika/copyright
+  usr/share/doc/tervika/changelog.gz
 )
-for size in 16 32 48 64 128 256; do
+for size in "${sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/tervika.png")
 done
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort)
@@ -37,22 +62,63 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   [[ ", $depends" == *", $lib (>= "* ]] || fail "Depends lacks $lib with a version: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tervika ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 apt-get install --simulate --quiet "$deb" >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log"; fail "apt cannot satisfy the dependencies"; }
 
+# Debian's policy, as lintian reads it.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log"; fail "lintian"; }
+
 dpkg-deb -x "$deb" "$work/root"
-file -b "$work/root/usr/bin/tervika" | grep -q '^ELF .*executable' ||
-  fail "usr/bin/tervika is no executable: $(file -b "$work/root/usr/bin/tervika")"
-for size in 16 32 48 64 128 256; do
-  file -b "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/tervika.png" |
-    grep -q "^PNG image data, $size x $size," || fail "the ${size}x$size icon is not ${size} pixels square"
+program="$work/root/usr/bin/tervika"
+grep -q '^ELF .*executable' <<<"$(file -b "$program")" || fail "usr/bin/tervika is no executable: $(file -b "$program")"
+
+# The hardening of Debian's own builds: a stack protector, a relocation table
+# bound at start-up (and so made read-only), a position-independent program,
+# and no compiler signature.
+# (Captured first: grep -q leaves a pipe early, which pipefail counts as failure.)
+symbols=$(readelf --dyn-syms -W "$program")
+grep -q ' UND __stack_chk_fail\b' <<<"$symbols" || fail "no stack protector"
+dynamic=$(readelf -d -W "$program")
+grep -Eq '\(FLAGS\) +.*BIND_NOW|\(FLAGS_1\) +Flags:.* NOW' <<<"$dynamic" || fail "not bound at start-up (BIND_NOW)"
+grep -q 'GNU_RELRO' <<<"$(readelf -l -W "$program")" || fail "no read-only relocations (RELRO)"
+grep -Eq 'Type: +DYN' <<<"$(readelf -h "$program")" && grep -Eq '\(FLAGS_1\) +Flags:.* PIE' <<<"$dynamic" ||
+  fail "not a position-independent executable"
+if grep -q ' \.comment ' <<<"$(readelf -S -W "$program")"; then fail "a .comment section is left"; fi
+
+# The manual page, as man reads it, without a warning.
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+  "$work/root/usr/share/man/man1/tervika.1.gz" 2>&1 >/dev/null)
+[ -z "$man_warnings" ] || fail "man warns: $man_warnings"
+
+# The changelog, in Debian's form, names this version.
+zcat "$work/root/usr/share/doc/tervika/changelog.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$(dpkg-deb -f "$deb" Version)" ] ||
+  fail "the changelog's latest entry is not this version"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' <<<"$(head -n 1 "$work/root/usr/share/doc/tervika/copyright")" ||
+  fail "the copyright file is not in the machine-readable format"
+
+for size in "${sizes[@]}"; do
+  grep -q "^PNG image data, $size x $size," <<<"$(file -b "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/tervika.png")" || fail "the ${size}x$size icon is not ${size} pixels square"
 done
 
 entry="$work/root/usr/share/applications/$app_id.desktop"
 desktop-file-validate "$entry" || fail "desktop-file-validate"
 grep -qx 'Exec=tervika' "$entry" || fail "the menu entry does not start tervika"
 grep -qx 'Icon=tervika' "$entry" || fail "the menu entry does not show the installed icon"
-appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml" >"$work/as.log" ||
+metainfo="$work/root/usr/share/metainfo/$app_id.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" >"$work/as.log" ||
   { cat "$work/as.log"; fail "appstreamcli validate"; }
+
+# The package and the software centre describe it in the same words.
+words() { tr -s ' \n' '  ' | sed 's/^ //; s/ $//'; }
+summary=$(sed -n 's:.*<summary>\(.*\)</summary>.*:\1:p' "$metainfo")
+synopsis=$(dpkg-deb -f "$deb" Description | head -n 1)
+[ "${summary,}" = "$synopsis" ] || fail "synopsis '$synopsis', metainfo summary '$summary'"
+described=$(sed -n '/<description>/,/<\/description>/p' "$metainfo" | sed 's/<[^>]*>//g' | words)
+packaged=$(dpkg-deb -f "$deb" Description | tail -n +2 | grep -v '^ \.$' | words)
+[ "$described" = "$packaged" ] ||
+  fail "the package's description differs from the metainfo's:"$'\n'"$packaged"$'\n'"$described"
 
 echo "ok: $(basename "$deb"), Depends: $depends"

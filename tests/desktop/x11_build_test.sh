@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The tervika developers
+# SPDX-License-Identifier: MIT
+#
 # The program as a real X11 window under Xvfb: the window maps with its
 # caption and a 720 x 640 client area, carries the icon in the sizes window
 # managers draw, and has the class its desktop entry names; counts typed and

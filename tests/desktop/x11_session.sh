@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The tervika developers
+# SPDX-License-Identifier: MIT
+#
 # Sourced by the tests that run the program on a real X server: starts Xvfb
 # on a free display, exports DISPLAY, and stops it on exit. A test that finds
 # no Xvfb is skipped (exit 77). Sets `work` to a temporary directory that goes
