@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "build_space.h"
+#include "caret_rest.h"
 #include "display_check.h"
 
 int main(int argc, char* argv[]) {
@@ -12,6 +13,8 @@ int main(int argc, char* argv[]) {
     std::optional<DisplayCheck> displayCheck(std::in_place);
     QApplication app(argc, argv);
     displayCheck.reset();
+    // Ten seconds without input, and the text cursor stops blinking.
+    const CaretRest caretRest;
 
     TBuildSpace window;
     // The window's own icon: its images are painted once, not twice.
