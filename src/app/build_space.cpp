@@ -88,6 +88,7 @@ TBuildSpace::TBuildSpace(QWidget* parent)
     setObjectName(QStringLiteral("BuildSpace"));
     setWindowTitle(QStringLiteral("Zaverecna praca - TERVIKA"));
     setWindowIcon(applicationIcon());
+    addLargeIconSizesOncePainted(*this);
     setFont(windowFont());
 
     QPalette sky = palette();
