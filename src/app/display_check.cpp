@@ -49,7 +49,8 @@ QString failureLine(const QString& fatalText) {
                                           "or name one that is installed in QT_QPA_PLATFORM (xcb for X11)")
                       : QLatin1StringView("run it on a desktop, or set DISPLAY to a running X server "
                                           "or WAYLAND_DISPLAY to a running Wayland compositor");
-    return QStringLiteral("tervika: cannot connect to the window system: %1; %2\n").arg(reasons.join(QLatin1StringView("; ")), advice);
+    return QStringLiteral("tervika: cannot connect to the window system: %1; %2\n")
+        .arg(reasons.join(QLatin1StringView("; ")), advice);
 }
 
 void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
