@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     displayCheck.reset();
     // Ten seconds without input, and the text cursor stops blinking.
-    const CaretRest caretRest;
+    CaretRest caretRest;
 
     TBuildSpace window;
     // The window's own icon: its images are painted once, not twice.
