@@ -20,7 +20,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kIdle = 300ms;
+// Well beyond a few blinks, so that the blinking is seen before the rest.
+constexpr auto kIdle = 600ms;
 // Short, so that a blinking cursor shows both its states quickly.
 constexpr int kDesktopFlashTime = 200;
 
