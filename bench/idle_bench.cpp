@@ -7,18 +7,37 @@
 // controls alone, with nothing behind them, are measured for comparison, and
 // so is the least that any blinking caret can cost on this machine: a 2 x 20
 // pixel widget that changes colour at the same rhythm and paints nothing else.
+//
+// The program's cursor rests 10 s after the last input; so each stretch
+// begins with an input, and the first 10 s after it (after a construction:
+// after its end) are measured as before. Then, from 12 s after that input,
+// 10 s more, in which the whole process, all its threads, should not wake at
+// all: their voluntary context switches, from /proc, are counted. So that
+// the measurement itself wakes nothing, no timer of its own is armed then; a
+// thread of its own sleeps through the 10 s, reads the figures before and
+// after, and leaves its own switches and CPU time out of them.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
 #include <QEventLoop>
 #include <QPainter>
 #include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
 
+#include <sys/types.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "caret_rest.h"
 #include "figures.h"
 #include "stock_window.h"
 #include "window_driver.h"
@@ -28,11 +47,26 @@ namespace {
 constexpr int kRuns = 3;
 constexpr int kQuietMs = 10'000;
 constexpr double kGoalCpuMs = 10;
+// When the rested stretch begins, counted from the last input.
+constexpr int kRestedFromMs = 12'000;
+constexpr double kGoalRestedCpuMs = 1;
+
+double cpuMs(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double processCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    return cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+// The CPU time of all the process's threads but the calling one. (Its own is
+// read first: what it spends between the two readings counts, so a few
+// nanoseconds too much rather than too little.)
+double othersCpuMs() {
+    const double own = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    return processCpuMs() - own;
 }
 
 // The program's armed timers: every active QTimer the window owns.
@@ -42,9 +76,26 @@ int armedTimers(QWidget& window) {
     return armed;
 }
 
+// Voluntary context switches of all the process's threads but `except`:
+// each is a thread going to sleep, so each is one wake-up later.
+long long wakeUps(pid_t except) {
+    long long total = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (task.toInt() == except) continue;
+        QFile status(tasks.filePath(task) + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly)) continue;  // a thread that just ended
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:")) total += line.mid(24).trimmed().toLongLong();
+        }
+    }
+    return total;
+}
+
 struct Quiet {
     double cpuMs = 0;
     int armed = 0;
+    double wakeUps = 0;
 };
 
 // Lets the event loop run undisturbed for kQuietMs.
@@ -90,6 +141,48 @@ void showActive(QWidget& window) {
     while (!window.isActiveWindow()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// An input, as the cursor's rest sees it: the mouse moved over the window.
+// Returns when it happened.
+std::chrono::steady_clock::time_point touch(QWidget& window) {
+    const QPointF at(300, 300);
+    QMouseEvent moved(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &moved);
+    return std::chrono::steady_clock::now();
+}
+
+// Runs the event loop until `deadline`.
+void waitUntil(std::chrono::steady_clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    QEventLoop loop;
+    QTimer::singleShot(left, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The stretch of kQuietMs from kRestedFromMs after `input` on, with the
+// event loop running and nothing of the benchmark's in it.
+Quiet stayRested(QWidget& window, std::chrono::steady_clock::time_point input) {
+    waitUntil(input + std::chrono::milliseconds(kRestedFromMs));
+    Quiet quiet;
+    quiet.armed = armedTimers(window);
+    QEventLoop loop;
+    std::thread watcher([&] {
+        const pid_t self = gettid();
+        // The main thread goes to sleep in its event loop meanwhile.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const long long woken = wakeUps(self);
+        const double cpu = othersCpuMs();
+        std::this_thread::sleep_for(std::chrono::milliseconds(kQuietMs));
+        quiet.cpuMs = othersCpuMs() - cpu;
+        quiet.wakeUps = static_cast<double>(wakeUps(self) - woken);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    watcher.join();
+    return quiet;
+}
+
 void buildSmallest(support::WindowDriver& driver) {
     driver.setCounts(1, 1);
     driver.clickBuild();
@@ -113,22 +206,47 @@ void printPhase(const std::string& name, const std::vector<Quiet>& runs, bool ou
                      bench::verdict(c.max < kGoalCpuMs)});
 }
 
+void printRested(const std::string& name, const std::vector<Quiet>& runs) {
+    std::vector<double> cpu, woken;
+    for (const Quiet& q : runs) {
+        cpu.push_back(q.cpuMs);
+        woken.push_back(q.wakeUps);
+    }
+    const bench::Summary c = bench::summarize(cpu);
+    const bench::Summary w = bench::summarize(woken);
+    bench::printRow({"rested " + name + ": wake-ups in 10 s", w, "", 0, "0", bench::verdict(w.max == 0)});
+    bench::printRow({"rested " + name + ": CPU in 10 s", c, "ms", 2, "<= 1 ms",
+                     bench::verdict(c.max <= kGoalRestedCpuMs)});
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // As in the program.
+    std::optional<CaretRest> caretRest(std::in_place);
     support::WindowDriver driver;
     driver.show();
 
-    std::vector<Quiet> before;
-    for (int i = 0; i < kRuns; ++i) before.push_back(stayQuiet(driver.window));
-    std::vector<Quiet> after;
+    std::vector<Quiet> before, restedBefore;
     for (int i = 0; i < kRuns; ++i) {
+        const auto input = touch(driver.window);
+        before.push_back(stayQuiet(driver.window));
+        restedBefore.push_back(stayRested(driver.window, input));
+    }
+    std::vector<Quiet> after, restedAfter;
+    for (int i = 0; i < kRuns; ++i) {
+        // Typing the counts and clicking are input too: the last one counts.
         buildSmallest(driver);
+        const auto input = touch(driver.window);
         after.push_back(stayQuiet(driver.window));
+        // Begins later than 12 s after the input, once the 10 s above are over.
+        restedAfter.push_back(stayRested(driver.window, input));
     }
 
-    // The same stock controls with nothing behind them, for comparison.
+    // The same stock controls with nothing behind them, for comparison; as
+    // stock controls, without the cursor's rest.
+    caretRest.reset();
     driver.window.hide();
     bench::StockWindow controls;
     showActive(controls);
@@ -146,6 +264,8 @@ int main(int argc, char* argv[]) {
 
     printPhase("before the first click", before, true);
     printPhase("after a construction", after, true);
+    printRested("before the first click", restedBefore);
+    printRested("after a construction", restedAfter);
     printPhase("its controls alone", alone, false);
     printPhase("a bare caret blinking", bare, false);
     return 0;

@@ -2,20 +2,59 @@
 # SPDX-FileCopyrightText: The tervika developers
 # SPDX-License-Identifier: MIT
 #
-# Started where no display can be opened, the program says so in one line on
-# standard error and exits with status 1 (no abort, no core dump).
+# Started where it cannot open a display, the program says so in one line on
+# standard error, with the reason Qt gave and what to do, and exits with
+# status 1 (no abort, no core dump). The cases: no X server, no Wayland
+# compositor, and a Wayland session without Qt's Wayland plugin.
 set -uo pipefail
 program="$1"
 
-err=$(mktemp)
-trap 'rm -f "$err"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+err="$work/stderr"
 
-env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY=:250 "$program" 2>"$err"
-status=$?
+# A copy of the program whose Qt looks for plugins only where qt.conf says:
+# there, the X11 plugin alone, as on a system without qt6-wayland.
+plugins=$(dirname "$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' -print -quit)")
+mkdir -p "$work/bin" "$work/plugins/platforms" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$program" "$work/bin/"
+ln -s "$plugins/libqxcb.so" "$work/plugins/platforms/"
+printf '[Paths]\nPlugins = %s\n' "$work/plugins" >"$work/bin/qt.conf"
+without_wayland="$work/bin/$(basename "$program")"
 
-fail() { echo "FAIL: $*"; echo "--- stderr:"; cat "$err"; exit 1; }
-[ "$status" -eq 1 ] || fail "exit status $status, expected 1"
-[ "$(wc -l <"$err")" -eq 1 ] || fail "expected exactly one line on standard error"
-grep -q 'cannot open a display' "$err" || fail "the line does not say what went wrong"
-grep -q 'DISPLAY' "$err" || fail "the line does not say what to set"
-echo "ok: $(cat "$err")"
+failures=0
+# check NAME REASON ADVICE PROGRAM ENVIRONMENT...: the line names the reason
+# and the advice.
+check() {
+  local name=$1 reason=$2 advice=$3 run=$4
+  shift 4
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" "$@" "$run" 2>"$err"
+  local status=$?
+  local problem=
+  if [ "$status" -ne 1 ]; then
+    problem="exit status $status, expected 1"
+  elif [ "$(wc -l <"$err")" -ne 1 ]; then
+    problem="expected exactly one line on standard error"
+  elif ! grep -qF "$reason" "$err"; then
+    problem="the line does not give Qt's reason '$reason'"
+  elif ! grep -qF "$advice" "$err"; then
+    problem="the line does not say '$advice'"
+  fi
+  if [ -n "$problem" ]; then
+    echo "FAIL ($name): $problem"
+    echo "--- stderr:"
+    cat "$err"
+    failures=$((failures + 1))
+  else
+    echo "ok ($name): $(cat "$err")"
+  fi
+}
+
+check "no X server" 'could not connect to display :250' 'set DISPLAY to a running X server' \
+  "$program" QT_QPA_PLATFORM=xcb DISPLAY=:250
+check "no Wayland compositor" 'Failed to create wl_display' 'WAYLAND_DISPLAY to a running Wayland compositor' \
+  "$program" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tervika-none
+check "no Wayland plugin" 'Could not find the Qt platform plugin "wayland"' 'qt6-wayland' \
+  "$without_wayland" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0
+[ "$failures" -eq 0 ]

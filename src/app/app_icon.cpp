@@ -3,9 +3,12 @@
 
 #include "app_icon.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
+#include <QTimer>
+#include <QWidget>
 
 QImage houseIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -38,4 +41,41 @@ QIcon applicationIcon() {
     QIcon icon;
     for (const int size : kWindowIconSizes) icon.addPixmap(QPixmap::fromImage(houseIcon(size)));
     return icon;
+}
+
+namespace {
+
+// Waits for the window's first paint, then adds the large sizes, once the
+// event loop has finished showing the window, and goes.
+class LargeIconSizes final : public QObject {
+public:
+    explicit LargeIconSizes(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The window paints itself at an update request (its children may
+        // cover it all, so that it gets no paint event of its own).
+        const bool painting = event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest;
+        if (painting && watched == &window_) {
+            window_.removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QIcon icon = window_.windowIcon();
+                for (const int size : kLateWindowIconSizes) icon.addPixmap(QPixmap::fromImage(houseIcon(size)));
+                window_.setWindowIcon(icon);
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window_;
+};
+
+}  // namespace
+
+void addLargeIconSizesOncePainted(QWidget& window) {
+    new LargeIconSizes(window);
 }

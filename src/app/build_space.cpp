@@ -38,6 +38,7 @@ TBuildSpace::TBuildSpace(QWidget* parent)
     applyWindowLook(*this);
     new FocusRing(*ClientArea);
     setWindowIcon(applicationIcon());
+    addLargeIconSizesOncePainted(*this);
     describePicture();
 
     // Qt schedules each timeout of a precise timer from the one before, not

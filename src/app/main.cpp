@@ -9,6 +9,7 @@
 
 #include "accessible_roles.h"
 #include "build_space.h"
+#include "caret_rest.h"
 #include "display_check.h"
 #include "quit_on_signal.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
     displayCheck.reset();
     // A session ending, Ctrl+C and a closed terminal end it as closing the window does.
     const QuitOnSignal quitOnSignal{SIGTERM, SIGINT, SIGHUP};
+    // Ten seconds without input, and the text cursor stops blinking.
+    CaretRest caretRest;
 
     QAccessible::installFactory(&accessibleRoles);
     TBuildSpace window;

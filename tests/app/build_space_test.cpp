@@ -11,6 +11,7 @@
 
 #include <climits>
 
+#include "app_icon.h"
 #include "edit_bound.h"
 #include "paint_recorder.h"
 #include "support/row_name.h"
@@ -34,9 +35,21 @@ TEST_F(WindowTest, HasItsCaptionClientAreaColourAndFont) {
     EXPECT_EQ(floorEdit()->font().pixelSize(), 15);
 }
 
-TEST_F(WindowTest, CarriesTheHouseIconInTheSizesWindowManagersDraw) {
-    const QList<QSize> sizes = window.windowIcon().availableSizes();
-    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+// The small sizes come with the window, the large ones after its first paint.
+TEST(WindowIcon, CarriesTheHouseInAllSizesOnceShown) {
+    TBuildSpace window;
+    EXPECT_EQ(window.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QList<QSize> all{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.windowIcon().availableSizes() == all; }))
+        << "sizes: " << window.windowIcon().availableSizes().size();
+    for (const int size : {16, 256}) {
+        EXPECT_EQ(window.windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  houseIcon(size))
+            << size;
+    }
 }
 
 struct Placed {

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 #
 # The program as a real X11 window under Xvfb: the window maps with its
-# caption and a 720 x 640 client area, carries the icon in the sizes window
-# managers draw, and has the class its desktop entry names; counts typed and
+# caption and a 720 x 640 client area, carries the icon in all six sizes
+# once shown, and has the class its desktop entry names; counts typed and
 # "Postav!" clicked with xdotool give a finished building whose picture on
 # screen equals, pixel for pixel, the one rendered offscreen for the same
 # counts.
@@ -33,8 +33,15 @@ wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^$caption\$" | head
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "${WIDTH}x$HEIGHT" = 720x640 ] || fail "client area ${WIDTH}x$HEIGHT, expected 720x640"
 
-icon_sizes=$(xprop -id "$wid" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)):.*/\1x\2/p' | xargs)
-[ "$icon_sizes" = "16x16 32x32 48x48 64x64" ] || fail "window icon sizes: '$icon_sizes'"
+# The two large sizes follow the first paint; give them a few seconds. All six
+# take 349 KB, beyond what xprop reads unless told.
+all_sizes="16x16 32x32 48x48 64x64 128x128 256x256"
+for _ in $(seq 50); do
+  icon_sizes=$(xprop -len 1000000 -id "$wid" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)):.*/\1x\2/p' | xargs)
+  [ "$icon_sizes" = "$all_sizes" ] && break
+  sleep 0.1
+done
+[ "$icon_sizes" = "$all_sizes" ] || fail "window icon sizes: '$icon_sizes'"
 wm_class=$(xprop -id "$wid" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
 grep -qx "StartupWMClass=$wm_class" "$entry" || fail "the desktop entry does not match the window's class '$wm_class'"
 

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The tervika developers
+# SPDX-License-Identifier: MIT
+#
+# The program natively on Wayland, under weston's headless compositor:
+# - the program itself: its window reaches the compositor as a toplevel with
+#   the caption "Zaverecna praca - TERVIKA" and a painted buffer (seen in the
+#   Wayland protocol it speaks);
+# - the same window in wayland_build: exposed with its caption, a
+#   construction started through the window's handler and built by the real
+#   timer shows, in the buffer the compositor displays, the picture rendered
+#   offscreen for the same counts; closed as the compositor's close button
+#   does, the program ends with status 0 (and does not hang: a minute and a
+#   half at most).
+# Skipped (77) where weston or Qt's Wayland plugin is missing.
+#   wayland_test.sh PROGRAM WAYLAND_BUILD RENDER_PICTURE
+set -euo pipefail
+program="$1"
+wayland_build="$2"
+render_picture="$3"
+floors=2
+windows=3
+caption='Zaverecna praca - TERVIKA'
+
+command -v weston >/dev/null || { echo "skipped: weston is not installed"; exit 77; }
+if [ -z "$(find /usr/lib -path '*/qt6/plugins/platforms/libqwayland-generic.so' -print -quit)" ]; then
+  echo "skipped: Qt's Wayland plugin (qt6-wayland) is not installed"
+  exit 77
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  for log in "$work"/*.log; do
+    echo "--- $(basename "$log") (last lines):"
+    tail -n 15 "$log"
+  done
+  exit 1
+}
+
+# A private runtime directory, as a session has, with the compositor's socket.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY
+weston --backend=headless-backend.so --socket=tervika-test --width=1280 --height=1024 --idle-time=0 \
+  >"$work/weston.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -S "$XDG_RUNTIME_DIR/tervika-test" ] && break
+  sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/tervika-test" ] || fail "weston did not start"
+export WAYLAND_DISPLAY=tervika-test QT_QPA_PLATFORM=wayland
+
+# The program: the requests it sends the compositor.
+WAYLAND_DEBUG=client "$program" 2>"$work/program.log" &
+program_pid=$!
+pids+=("$program_pid")
+shown=
+for _ in $(seq 200); do
+  if grep -qF "set_title(\"$caption\")" "$work/program.log" &&
+    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/program.log" &&
+    grep -q 'wl_surface@[0-9]*\.commit()' "$work/program.log"; then
+    shown=yes
+    break
+  fi
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended on its own"
+  sleep 0.1
+done
+[ -n "$shown" ] || fail "the program's window never reached the compositor titled and painted"
+app_id=$(sed -n 's/.*set_app_id("\([^"]*\)").*/\1/p' "$work/program.log" | head -n 1)
+kill "$program_pid"
+echo "ok: the program's toplevel \"$caption\" (application ID $app_id) got a painted buffer"
+
+# The window, built and closed.
+"$render_picture" "$floors" "$windows" "$work/expected.png"
+status=0
+(cd "$work" && timeout 90 "$wayland_build" "$floors" "$windows" "$work/expected.png") >"$work/build.out" 2>"$work/build.log" ||
+  status=$?
+if [ -f "$work/wayland_build-shown.png" ]; then
+  cp "$work/wayland_build-shown.png" wayland_test-shown.png
+  cp "$work/expected.png" wayland_test-expected.png
+fi
+[ "$status" -eq 0 ] || fail "wayland_build ended with status $status: $(cat "$work/build.log") (pictures in $PWD/wayland_test-*.png if they differ)"
+grep -qF "exposed: $caption" "$work/build.out" || fail "the window was not exposed with its caption"
+grep -q '^built:' "$work/build.out" || fail "the construction's picture was not shown"
+echo "ok: on Wayland the ${floors} x ${windows} building equals the offscreen picture; closing ended with 0"
