@@ -26,9 +26,9 @@ inline Verdict verdict(bool met) { return met ? Verdict::Met : Verdict::Missed; 
 struct Row {
     std::string figure;
     Summary value;
-    std::string unit;      // "us", "ms", "MiB", "%", "x", ... appended to each number
+    std::string unit;  // "us", "ms", "MiB", "%", "x", ... appended to each number
     int decimals = 1;
-    std::string goal;      // empty for a figure shown for reading only
+    std::string goal;  // empty for a figure shown for reading only
     Verdict met = Verdict::Info;
 };
 

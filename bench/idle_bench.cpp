@@ -18,9 +18,9 @@
 // after, and leaves its own switches and CPU time out of them.
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QMouseEvent>
-#include <QEventLoop>
 #include <QPainter>
 #include <QStyleHints>
 #include <QTimer>
@@ -57,9 +57,7 @@ double cpuMs(clockid_t clock) {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-double processCpuMs() {
-    return cpuMs(CLOCK_PROCESS_CPUTIME_ID);
-}
+double processCpuMs() { return cpuMs(CLOCK_PROCESS_CPUTIME_ID); }
 
 // The CPU time of all the process's threads but the calling one. (Its own is
 // read first: what it spends between the two readings counts, so a few
@@ -126,9 +124,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), shown_ ? Qt::black : Qt::white);
-    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), shown_ ? Qt::black : Qt::white); }
 
 private:
     QTimer blink_;
@@ -202,8 +198,7 @@ void printPhase(const std::string& name, const std::vector<Quiet>& runs, bool ou
         return;
     }
     bench::printRow({"idle " + name + ": timers armed", a, "", 0, "0", bench::verdict(a.max == 0)});
-    bench::printRow({"idle " + name + ": CPU in 10 s", c, "ms", 2, "< 10 ms",
-                     bench::verdict(c.max < kGoalCpuMs)});
+    bench::printRow({"idle " + name + ": CPU in 10 s", c, "ms", 2, "< 10 ms", bench::verdict(c.max < kGoalCpuMs)});
 }
 
 void printRested(const std::string& name, const std::vector<Quiet>& runs) {
@@ -215,8 +210,8 @@ void printRested(const std::string& name, const std::vector<Quiet>& runs) {
     const bench::Summary c = bench::summarize(cpu);
     const bench::Summary w = bench::summarize(woken);
     bench::printRow({"rested " + name + ": wake-ups in 10 s", w, "", 0, "0", bench::verdict(w.max == 0)});
-    bench::printRow({"rested " + name + ": CPU in 10 s", c, "ms", 2, "<= 1 ms",
-                     bench::verdict(c.max <= kGoalRestedCpuMs)});
+    bench::printRow(
+        {"rested " + name + ": CPU in 10 s", c, "ms", 2, "<= 1 ms", bench::verdict(c.max <= kGoalRestedCpuMs)});
 }
 
 }  // namespace

@@ -107,9 +107,8 @@ int main(int argc, char* argv[]) {
     char ticksText[64];
     std::snprintf(ticksText, sizeof ticksText, "long run: %lld ticks, per tick", ticks);
     bench::printRow({ticksText, bench::summarize(perTick), "us", 2, "flat", bench::Verdict::Info});
-    bench::printRow({"  last / first block of 100,000", ratio, "x", 2, "<= 1.25",
-                     bench::verdict(ratio.median <= kFlatRatio)});
-    bench::printRow({"  resident growth, first to last block", growth, "KiB", 0, "0",
-                     bench::verdict(growth.max <= 0)});
+    bench::printRow(
+        {"  last / first block of 100,000", ratio, "x", 2, "<= 1.25", bench::verdict(ratio.median <= kFlatRatio)});
+    bench::printRow({"  resident growth, first to last block", growth, "KiB", 0, "0", bench::verdict(growth.max <= 0)});
     return 0;
 }

@@ -51,9 +51,7 @@ double statusKB(const std::string& field) {
 }
 
 // Starts the peak resident size afresh from the present one.
-void resetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // The longest gap between the ticks of a timer that runs while it lives.
 class StallWatch {
@@ -108,9 +106,7 @@ private:
     int afterMs_ = 0;
 };
 
-void clickOk(QMessageBox& box) {
-    box.button(QMessageBox::Ok)->click();
-}
+void clickOk(QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }
 
 // Opens the details, closes them, then answers OK, each a while after the other.
 void detailsThenOk(QMessageBox& box) {
@@ -239,7 +235,11 @@ int main(int argc, char* argv[]) {
         if (shown == kWarmDialogs) warmKB = statusKB("VmRSS");
     }
     const double growthKB = statusKB("VmRSS") - warmKB;
-    bench::printRow({"1,000 dialogs: RSS growth after 50", {growthKB, growthKB, growthKB}, "kB", 0,
-                     "<= 1000 kB", bench::verdict(growthKB <= kGoalGrowthKB)});
+    bench::printRow({"1,000 dialogs: RSS growth after 50",
+                     {growthKB, growthKB, growthKB},
+                     "kB",
+                     0,
+                     "<= 1000 kB",
+                     bench::verdict(growthKB <= kGoalGrowthKB)});
     return 0;
 }

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "figures.h"
-#include "window_driver.h"
 #include "tick_stamps.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -30,9 +30,9 @@ using Ms = std::chrono::duration<double, std::milli>;
 
 struct Run {
     int ticks = 0;
-    double worstMs = 0;   // the greatest distance of a tick from its place on the grid
-    double driftMs = 0;   // the last tick's distance, signed: positive when late
-    double totalS = 0;    // from the click to the last tick
+    double worstMs = 0;  // the greatest distance of a tick from its place on the grid
+    double driftMs = 0;  // the last tick's distance, signed: positive when late
+    double totalS = 0;   // from the click to the last tick
 };
 
 Run buildOnce(support::WindowDriver& driver, bench::TickStamps& ticks) {
@@ -80,8 +80,8 @@ int main(int argc, char* argv[]) {
 
     bench::printRow({"rhythm: ticks per construction", n, "", 0, std::to_string(kTicks),
                      bench::verdict(n.min == kTicks && n.max == kTicks)});
-    bench::printRow({"rhythm: worst tick off the grid", w, "ms", 2, "<= 5 ms",
-                     bench::verdict(w.max <= kGridToleranceMs)});
+    bench::printRow(
+        {"rhythm: worst tick off the grid", w, "ms", 2, "<= 5 ms", bench::verdict(w.max <= kGridToleranceMs)});
     bench::printRow({"rhythm: last tick off the grid", d, "ms", 2, "|drift| <= 5 ms",
                      bench::verdict(std::max(std::abs(d.min), std::abs(d.max)) <= kGridToleranceMs)});
     bench::printRow({"rhythm: click to last tick", t, "s", 3, expected,

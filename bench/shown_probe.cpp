@@ -22,7 +22,8 @@ public:
             if (window != nullptr && window->isTopLevel() && window->isExposed()) {
                 seen_ = true;
                 // Queued: runs once the window has handled the event, painted included.
-                QMetaObject::invokeMethod(this, [] { reportAndQuit(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [] { reportAndQuit(); }, Qt::QueuedConnection);
             }
         }
         return QObject::eventFilter(watched, event);

@@ -85,10 +85,8 @@ int main(int argc, char* argv[]) {
     support::PaintRecorder area(*driver.picture());
 
     for (const Piece& piece : kPieces) {
-        benchmark::RegisterBenchmark(piece.name,
-                                     [&driver, &area, &piece](benchmark::State& state) {
-                                         timeOneTick(state, driver, area, piece);
-                                     })
+        benchmark::RegisterBenchmark(
+            piece.name, [&driver, &area, &piece](benchmark::State& state) { timeOneTick(state, driver, area, piece); })
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(300)
@@ -107,8 +105,7 @@ int main(int argc, char* argv[]) {
         bench::printRow({std::string("one tick: ") + piece.label, result.time, "us", 1, "<= 50 us",
                          bench::verdict(result.time.median <= kGoalMicroseconds)});
         bench::Summary share = result.counters.at("area");
-        share = {share.median * 100 / picturePixels, share.min * 100 / picturePixels,
-                 share.max * 100 / picturePixels};
+        share = {share.median * 100 / picturePixels, share.min * 100 / picturePixels, share.max * 100 / picturePixels};
         bench::printRow({"  repainted, of the picture", share, "%", 1, "", bench::Verdict::Info});
     }
     return 0;

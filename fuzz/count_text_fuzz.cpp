@@ -8,8 +8,8 @@
 //   - an accepted text's decimal form converts back to the same value.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 

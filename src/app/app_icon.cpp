@@ -49,9 +49,7 @@ namespace {
 // event loop has finished showing the window, and goes.
 class LargeIconSizes final : public QObject {
 public:
-    explicit LargeIconSizes(QWidget& window) : QObject(&window), window_(window) {
-        window.installEventFilter(this);
-    }
+    explicit LargeIconSizes(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -76,6 +74,4 @@ private:
 
 }  // namespace
 
-void addLargeIconSizesOncePainted(QWidget& window) {
-    new LargeIconSizes(window);
-}
+void addLargeIconSizesOncePainted(QWidget& window) { new LargeIconSizes(window); }

@@ -19,9 +19,7 @@
 
 namespace {
 
-std::string utf8(const QLineEdit* edit) {
-    return edit->text().toStdString();
-}
+std::string utf8(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 }  // namespace
 

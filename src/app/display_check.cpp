@@ -43,15 +43,16 @@ QString failureLine(const QString& fatalText) {
     }
     // Qt's own last word says only that no plugin could be started.
     if (reasons.isEmpty()) reasons.append(fatalText.section(QLatin1Char('\n'), 0, 0).simplified());
-    const bool pluginMissing =
-        std::any_of(reasons.cbegin(), reasons.cend(), [](const QString& reason) {
-            return reason.contains(QLatin1StringView("Could not find the Qt platform plugin"));
-        });
-    const QLatin1StringView advice =
-        pluginMissing ? QLatin1StringView("install that platform plugin (for Wayland the package qt6-wayland), "
-                                          "or name one that is installed in QT_QPA_PLATFORM (xcb for X11)")
-                      : QLatin1StringView("run it on a desktop, or set DISPLAY to a running X server "
-                                          "or WAYLAND_DISPLAY to a running Wayland compositor");
+    const bool pluginMissing = std::any_of(reasons.cbegin(), reasons.cend(), [](const QString& reason) {
+        return reason.contains(QLatin1StringView("Could not find the Qt platform plugin"));
+    });
+    const QLatin1StringView advice = pluginMissing
+                                         ? QLatin1StringView(
+                                               "install that platform plugin (for Wayland the package qt6-wayland), "
+                                               "or name one that is installed in QT_QPA_PLATFORM (xcb for X11)")
+                                         : QLatin1StringView(
+                                               "run it on a desktop, or set DISPLAY to a running X server "
+                                               "or WAYLAND_DISPLAY to a running Wayland compositor");
     return QStringLiteral("tervika: cannot connect to the window system: %1; %2\n")
         .arg(reasons.join(QLatin1StringView("; ")), advice);
 }
@@ -67,9 +68,7 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 
 }  // namespace
 
-DisplayCheck::DisplayCheck() {
-    previousHandler = qInstallMessageHandler(holdOrFail);
-}
+DisplayCheck::DisplayCheck() { previousHandler = qInstallMessageHandler(holdOrFail); }
 
 DisplayCheck::~DisplayCheck() {
     qInstallMessageHandler(previousHandler);

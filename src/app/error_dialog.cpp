@@ -125,8 +125,15 @@ QString isolated(QStringView text) {
         qsizetype unmatched = 0;
         for (const QChar c : paragraph) {
             switch (c.unicode()) {
-                case 0x2066: case 0x2067: case 0x2068: ++open; break;  // LRI, RLI, FSI
-                case kPdi: if (open > 0) --open; else ++unmatched; break;
+                case 0x2066:
+                case 0x2067:
+                case 0x2068: ++open; break;  // LRI, RLI, FSI
+                case kPdi:
+                    if (open > 0)
+                        --open;
+                    else
+                        ++unmatched;
+                    break;
                 default: break;
             }
         }
@@ -156,13 +163,9 @@ QString displayed(const QString& message, Shorten shorten) {
     return shorten(QStringView(message), false);
 }
 
-QString whole(QStringView text, bool) {
-    return text.toString();
-}
+QString whole(QStringView text, bool) { return text.toString(); }
 
-bool shownWhole(const QString& message) {
-    return message.size() <= kLongestShown;
-}
+bool shownWhole(const QString& message) { return message.size() <= kLongestShown; }
 
 // The message as the dialog's text shows it.
 QString shownMessage(const QString& message) {

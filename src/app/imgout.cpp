@@ -23,9 +23,7 @@ using tervika::Point;
 // ellipses, the sun's, always lie near it).
 constexpr double kCoordinateLimit = 1 << 20;
 
-double limited(std::int32_t v) {
-    return std::clamp(static_cast<double>(v), -kCoordinateLimit, kCoordinateLimit);
-}
+double limited(std::int32_t v) { return std::clamp(static_cast<double>(v), -kCoordinateLimit, kCoordinateLimit); }
 
 QRectF toRectF(Box box) {
     return QRectF(QPointF(limited(box.left), limited(box.top)), QPointF(limited(box.right), limited(box.bottom)));
@@ -125,8 +123,7 @@ void ImgOut::polygon(std::span<const Point> points) {
     if (!inRange) {
         // Cut away what lies beyond the limit; the cut edges lie far outside
         // the picture, so what shows is unchanged.
-        const QRectF bounds(QPointF(-kCoordinateLimit, -kCoordinateLimit),
-                            QPointF(kCoordinateLimit, kCoordinateLimit));
+        const QRectF bounds(QPointF(-kCoordinateLimit, -kCoordinateLimit), QPointF(kCoordinateLimit, kCoordinateLimit));
         shape = shape.intersected(QPolygonF(bounds));
     }
     paint([&](QPainter& painter) { painter.drawPolygon(shape, Qt::WindingFill); });

@@ -7,6 +7,4 @@
 
 #include "core/colour.h"
 
-inline QColor toQColor(tervika::Colour colour) {
-    return QColor(colour.red, colour.green, colour.blue);
-}
+inline QColor toQColor(tervika::Colour colour) { return QColor(colour.red, colour.green, colour.blue); }

@@ -3,9 +3,9 @@
 
 #include "window_placement.h"
 
-#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -65,8 +65,7 @@ public:
             case QEvent::WindowActivate:
                 if (shown_.isValid()) check();
                 break;
-            default:
-                break;
+            default: break;
         }
         return false;
     }

@@ -11,9 +11,9 @@
 // its top-left corner 866 pixels left of and 89 below the primary screen's
 // top-left corner: on the monitor left of the primary one.
 struct ScreenLayout {
-    QRect primary;               // the primary screen's whole area
-    QRect primaryAvailable;      // its area less panels and docks
-    QList<QRect> availableAreas; // every screen's available area
+    QRect primary;                // the primary screen's whole area
+    QRect primaryAvailable;       // its area less panels and docks
+    QList<QRect> availableAreas;  // every screen's available area
 };
 
 inline constexpr QPoint kDesignedOffset{-866, 89};

@@ -21,8 +21,8 @@ struct ConstructionState {
     std::int32_t OKN = 0;       // 0 until the roof; then the 1-based place of the next window in its row
     std::int32_t OKNX = 0;      // lower-left corner of the next window
     std::int32_t OKNY = 0;
-    std::int32_t OKNALL = 0;    // windows in all, as the click counted them
-    bool SLNKODONE = false;     // the sun painted
+    std::int32_t OKNALL = 0;  // windows in all, as the click counted them
+    bool SLNKODONE = false;   // the sun painted
 
     // Whether the click's counts give anything to build: a floor, a window per
     // row and a positive window total. Without them a construction would

@@ -52,9 +52,20 @@ std::int32_t StrToCount(std::string_view text) {
         i += 2;
     } else if (!rest.empty()) {
         switch (rest.front()) {
-            case '$': case 'x': case 'X': base = 16; ++i; break;
-            case '%': base = 2; ++i; break;
-            case '&': base = 8; ++i; break;
+            case '$':
+            case 'x':
+            case 'X':
+                base = 16;
+                ++i;
+                break;
+            case '%':
+                base = 2;
+                ++i;
+                break;
+            case '&':
+                base = 8;
+                ++i;
+                break;
             default: break;
         }
     }
@@ -62,8 +73,7 @@ std::int32_t StrToCount(std::string_view text) {
     if (i == text.size()) throw CountTextError(text);
     while (i + 1 < text.size() && text[i] == '0') ++i;
 
-    const std::uint64_t limit = base == 10 ? (negative ? 2147483648ULL : 2147483647ULL)
-                                           : 4294967295ULL;
+    const std::uint64_t limit = base == 10 ? (negative ? 2147483648ULL : 2147483647ULL) : 4294967295ULL;
     std::uint64_t magnitude = 0;
     for (; i < text.size(); ++i) {
         const int digit = digitValue(text[i]);
@@ -79,8 +89,6 @@ std::int32_t StrToCount(std::string_view text) {
     return static_cast<std::int32_t>(bits);
 }
 
-std::string CountToText(std::int32_t value) {
-    return std::to_string(value);
-}
+std::string CountToText(std::int32_t value) { return std::to_string(value); }
 
 }  // namespace tervika

@@ -9,13 +9,13 @@ namespace tervika {
 
 // The building's measures in pixels, set afresh at every click of "Postav!".
 struct Scene {
-    std::int32_t OKNWIDTH = 60;         // window width
-    std::int32_t OKNHEIGHT = 90;        // window height
-    std::int32_t OKNOFFSET = 15;        // gap between windows, and between outer windows and walls
-    std::int32_t POSHEIGHT = 120;       // floor height
-    std::int32_t STRECHAOVERLAP = 30;   // roof overhang beyond each wall
-    std::int32_t STRECHAHEIGHT = 100;   // roof height
-    std::int32_t MAXOKN = 5;            // most windows per floor
+    std::int32_t OKNWIDTH = 60;        // window width
+    std::int32_t OKNHEIGHT = 90;       // window height
+    std::int32_t OKNOFFSET = 15;       // gap between windows, and between outer windows and walls
+    std::int32_t POSHEIGHT = 120;      // floor height
+    std::int32_t STRECHAOVERLAP = 30;  // roof overhang beyond each wall
+    std::int32_t STRECHAHEIGHT = 100;  // roof height
+    std::int32_t MAXOKN = 5;           // most windows per floor
 
     // Width of a building n windows wide: a gap before every window and after the last.
     std::int32_t bodyWidth(std::int32_t n) const;

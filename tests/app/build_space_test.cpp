@@ -281,8 +281,8 @@ TEST_F(WindowTest, TickRepaintsOnlyWhatItDrew) {
     QApplication::processEvents();
     const QRect bounds = painted.region().boundingRect();
     EXPECT_FALSE(bounds.isEmpty());
-    EXPECT_TRUE(QRect(265, 515, 71, 101).contains(bounds)) << bounds.x() << "," << bounds.y() << " "
-                                                          << bounds.width() << "x" << bounds.height();
+    EXPECT_TRUE(QRect(265, 515, 71, 101).contains(bounds))
+        << bounds.x() << "," << bounds.y() << " " << bounds.width() << "x" << bounds.height();
 }
 
 TEST(MainWindow, ClosingItEndsTheEventLoopWithExitCodeZero) {

@@ -70,10 +70,12 @@ protected:
     QImage editWithCursorShown() {
         QImage a = editImage();
         QImage b;
-        const bool blinked = QTest::qWaitFor([&] {
-            b = editImage();
-            return b != a;
-        }, 4 * kDesktopFlashTime);
+        const bool blinked = QTest::qWaitFor(
+            [&] {
+                b = editImage();
+                return b != a;
+            },
+            4 * kDesktopFlashTime);
         EXPECT_TRUE(blinked) << "the cursor does not blink";
         return darkPixels(a) > darkPixels(b) ? a : b;
     }

@@ -48,6 +48,7 @@ TEST_P(CountInputsTest, EditAndSliderMirrorEachOther) {
 
 std::string invalid(const char* text) { return std::string("\"") + text + "\" is an invalid integer"; }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Keystrokes, CountInputsTest,
     testing::Values(
@@ -79,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                {keys("Ctrl+A"), typed("3"), keys("End"), typed("x"), keys("Ctrl+Z"), keys("Ctrl+Shift+Z")}, "3x", 3,
                {invalid("3x"), invalid("3x")}}),
     RowName());
+// clang-format on
 
 TEST_F(WindowTest, PasteReachesTheConversionWhole) {
     QApplication::clipboard()->setText(QStringLiteral("3"));
@@ -106,8 +108,8 @@ struct SliderKey {
 };
 
 TEST_F(WindowTest, SliderKeysWriteTheirPositionIntoTheEdit) {
-    const SliderKey steps[] = {{Qt::Key_Up, 2},     {Qt::Key_PageUp, 4}, {Qt::Key_Up, 4},   {Qt::Key_Down, 3},
-                               {Qt::Key_PageDown, 1}, {Qt::Key_End, 4},  {Qt::Key_Home, 0}, {Qt::Key_Down, 0}};
+    const SliderKey steps[] = {{Qt::Key_Up, 2},       {Qt::Key_PageUp, 4}, {Qt::Key_Up, 4},   {Qt::Key_Down, 3},
+                               {Qt::Key_PageDown, 1}, {Qt::Key_End, 4},    {Qt::Key_Home, 0}, {Qt::Key_Down, 0}};
     floorSlider()->setFocus();
     QTest::keyClick(floorSlider(), Qt::Key_Up);
     EXPECT_EQ(floorEdit()->text(), QStringLiteral("1"));

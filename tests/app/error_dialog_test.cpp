@@ -18,7 +18,8 @@
 
 namespace {
 
-const QString kTail = QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
+const QString kTail =
+    QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
 // The quoted text is shown between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE.
 const QString kFsi = QStringLiteral("\u2068");
 const QString kPdi = QStringLiteral("\u2069");
@@ -88,8 +89,8 @@ TEST(ErrorDialog, StaysOnTheScreenForAHugeTextAndKeepsItsEndsUnderDetails) {
     const std::string message = "\"" + std::string(100000, '7') + "<b>\" is an invalid integer";
     withDialog(message, [&](QMessageBox& box) {
         const QRect screen = box.screen()->availableGeometry();
-        EXPECT_TRUE(screen.contains(box.frameGeometry())) << box.frameGeometry().width() << "x"
-                                                         << box.frameGeometry().height();
+        EXPECT_TRUE(screen.contains(box.frameGeometry()))
+            << box.frameGeometry().width() << "x" << box.frameGeometry().height();
         for (const auto which : {QMessageBox::Ok, QMessageBox::Cancel}) {
             QAbstractButton* button = box.button(which);
             EXPECT_TRUE(button->isVisible());
@@ -156,17 +157,17 @@ TEST_P(ErrorDialogIsolationTest, NothingTypedReordersTheProgramsWords) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DirectionMarks, ErrorDialogIsolationTest,
-    testing::Values(
-        Typed{"an override", QStringLiteral("\u202E12ab"), kFsi + QStringLiteral("\u202E12ab") + kPdi},
-        Typed{"an isolate closed early", QStringLiteral("\u2069\u202Eab"),
-              kFsi + kFsi + QStringLiteral("\u2069\u202Eab") + kPdi},
-        Typed{"an isolate left open", QStringLiteral("\u2067ab"), kFsi + QStringLiteral("\u2067ab") + kPdi + kPdi},
-        Typed{"a paragraph break", QStringLiteral("a\n\u202Eb"),
-              kFsi + "a" + kPdi + "\n" + kFsi + QStringLiteral("\u202Eb") + kPdi},
-        Typed{"the program's words", QStringLiteral("\u202E1\" is an invalid integer"),
-              kFsi + QStringLiteral("\u202E1\" is an invalid integer") + kPdi}));
+INSTANTIATE_TEST_SUITE_P(DirectionMarks, ErrorDialogIsolationTest,
+                         testing::Values(Typed{"an override", QStringLiteral("\u202E12ab"),
+                                               kFsi + QStringLiteral("\u202E12ab") + kPdi},
+                                         Typed{"an isolate closed early", QStringLiteral("\u2069\u202Eab"),
+                                               kFsi + kFsi + QStringLiteral("\u2069\u202Eab") + kPdi},
+                                         Typed{"an isolate left open", QStringLiteral("\u2067ab"),
+                                               kFsi + QStringLiteral("\u2067ab") + kPdi + kPdi},
+                                         Typed{"a paragraph break", QStringLiteral("a\n\u202Eb"),
+                                               kFsi + "a" + kPdi + "\n" + kFsi + QStringLiteral("\u202Eb") + kPdi},
+                                         Typed{"the program's words", QStringLiteral("\u202E1\" is an invalid integer"),
+                                               kFsi + QStringLiteral("\u202E1\" is an invalid integer") + kPdi}));
 
 class ErrorDialogShorteningTest : public testing::TestWithParam<QString> {};
 
@@ -202,7 +203,8 @@ TEST(ErrorDialogText, DetailsOfAMegabyteHoldItsEndsAndItsLength) {
     // Not a conversion's message: shortened all the same.
     const QString other = ErrorDialog::details(QString(10'000, u'x'));
     EXPECT_TRUE(other.startsWith(QString(2000, u'x') + QStringLiteral("\u2026") + QString(2000, u'x') + "\n\n"));
-    EXPECT_TRUE(other.endsWith(QStringLiteral("The message has 10000 characters; only its first and last 2000 are shown.")));
+    EXPECT_TRUE(
+        other.endsWith(QStringLiteral("The message has 10000 characters; only its first and last 2000 are shown.")));
 }
 
 TEST(ErrorDialog, ReusesOneBoxAndStartsEachFailureAfresh) {

@@ -48,8 +48,8 @@ protected:
 
 TEST_F(FocusRingTest, EveryFocusedControlStandsOutAtLeastThreeToOne) {
     const QColor sky(0x53, 0xBE, 0xFF);
-    for (QWidget* control : std::initializer_list<QWidget*>{floorEdit(), floorSlider(), windowSlider(), windowEdit(),
-                                                            buildButton()}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{floorEdit(), floorSlider(), windowSlider(), windowEdit(), buildButton()}) {
         const std::string name = control->objectName().toStdString();
         const QImage before = shown();
         control->setFocus(Qt::TabFocusReason);
@@ -68,7 +68,9 @@ TEST_F(FocusRingTest, EveryFocusedControlStandsOutAtLeastThreeToOne) {
 
         // Unfocused, the same place shows the sky: no ring, nothing else changed.
         const auto unfocusedLine = leftwardFrom(before, control, 6);
-        if (control != floorEdit()) EXPECT_EQ(unfocusedLine[3], sky) << name << " before it had the focus";
+        if (control != floorEdit()) {
+            EXPECT_EQ(unfocusedLine[3], sky) << name << " before it had the focus";
+        }
     }
 }
 

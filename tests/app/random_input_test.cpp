@@ -106,9 +106,8 @@ protected:
             return;
         }
         const tervika::ConstructionState& s = window.construction().state();
-        ticksLeft_ = buildTimer()->isActive()
-                         ? std::optional<std::int64_t>(std::int64_t{s.POSTOTAL} + s.OKNTOTAL + 3)
-                         : std::nullopt;
+        ticksLeft_ = buildTimer()->isActive() ? std::optional<std::int64_t>(std::int64_t{s.POSTOTAL} + s.OKNTOTAL + 3)
+                                              : std::nullopt;
     }
 
     void tick() {
@@ -131,7 +130,8 @@ protected:
     }
 
     void checkInvariants() {
-        for (const auto& [edit, slider] : {std::pair{floorEdit(), floorSlider()}, std::pair{windowEdit(), windowSlider()}}) {
+        for (const auto& [edit, slider] :
+             {std::pair{floorEdit(), floorSlider()}, std::pair{windowEdit(), windowSlider()}}) {
             ASSERT_GE(slider->value(), slider->minimum());
             ASSERT_LE(slider->value(), slider->maximum());
             if (const auto value = converted(edit->text())) {
@@ -155,9 +155,13 @@ TEST_F(RandomInputTest, EditsSlidersAndConstructionStayConsistent) {
     for (int event = 0; event < events && !HasFatalFailure(); ++event) {
         SCOPED_TRACE("event " + std::to_string(event));
         switch (pick(12)) {
-            case 0: case 1: case 2: case 3: typeSomething(); break;
+            case 0:
+            case 1:
+            case 2:
+            case 3: typeSomething(); break;
             case 4: paste(); break;
-            case 5: case 6: moveASlider(); break;
+            case 5:
+            case 6: moveASlider(); break;
             case 7: click(); break;
             case 8: finished += runToEnd(); break;
             default: tick(); break;

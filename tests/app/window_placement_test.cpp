@@ -43,12 +43,11 @@ TEST_P(PlacementTest, OpensWithTheWholeFrameOnAScreen) {
 }
 
 // One screen with nothing else beside it.
-ScreenLayout oneScreen(const QRect& whole, const QRect& available) {
-    return {whole, available, {available}};
-}
+ScreenLayout oneScreen(const QRect& whole, const QRect& available) { return {whole, available, {available}}; }
 
 // Screens as X11 and Qt number them: the desktop's top-left corner is 0, 0;
 // a monitor left of the primary one puts the primary's corner further right.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Layouts, PlacementTest,
     testing::Values(
@@ -84,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                 oneScreen(QRect(0, 0, 200, 150), QRect(0, 0, 200, 150)),
                 QRect(4, 24, 240, 180), false}),
     RowName());
+// clang-format on
 
 TEST(Placement, MainWindowOpensCentredOnTheOffscreenPlatformsOneScreen) {
     // Qt 6.4's offscreen platform has one 800 x 800 screen, nothing to its left.

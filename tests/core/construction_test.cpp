@@ -85,9 +85,9 @@ TEST_F(ConstructionTest, TwoFloorsThreeWindowsPaintRowByRowFromTheGround) {
     ASSERT_EQ(ticks.size(), 11u);
     EXPECT_EQ(corners(ticks[2]), (std::vector<Point>{{180, 510}, {420, 390}}));  // floor 2
     EXPECT_EQ(corners(ticks[3]), (std::vector<Point>{{150, 390}, {450, 390}, {300, 290}}));
-    const std::vector<std::vector<Point>> windows = {
-        {{195, 610}, {255, 520}}, {{270, 610}, {330, 520}}, {{345, 610}, {405, 520}},
-        {{195, 490}, {255, 400}}, {{270, 490}, {330, 400}}, {{345, 490}, {405, 400}}};
+    const std::vector<std::vector<Point>> windows = {{{195, 610}, {255, 520}}, {{270, 610}, {330, 520}},
+                                                     {{345, 610}, {405, 520}}, {{195, 490}, {255, 400}},
+                                                     {{270, 490}, {330, 400}}, {{345, 490}, {405, 400}}};
     for (std::size_t i = 0; i < windows.size(); ++i) EXPECT_EQ(corners(ticks[4 + i]), windows[i]) << "window " << i;
     EXPECT_EQ(ticks[10].size(), 14u);
 }
@@ -190,15 +190,14 @@ TEST_P(NothingToBuildTest, ClearsThePictureAndEndsAnyConstruction) {
     EXPECT_FALSE(runsOn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, NothingToBuildTest,
-    testing::Values(Nothing{"no floors", "0", "3"}, Nothing{"no windows", "4", "0"},
-                    Nothing{"negative floors", "-1", "3"}, Nothing{"negative windows", "2", "-1"},
-                    Nothing{"both negative", "-2", "-3"},
-                    Nothing{"a total that wraps to zero", "4", "1073741824"},
-                    Nothing{"a total that wraps negative", "2", "1073741824"},
-                    Nothing{"the least count times minus one", "-2147483648", "-1"}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Counts, NothingToBuildTest,
+                         testing::Values(Nothing{"no floors", "0", "3"}, Nothing{"no windows", "4", "0"},
+                                         Nothing{"negative floors", "-1", "3"}, Nothing{"negative windows", "2", "-1"},
+                                         Nothing{"both negative", "-2", "-3"},
+                                         Nothing{"a total that wraps to zero", "4", "1073741824"},
+                                         Nothing{"a total that wraps negative", "2", "1073741824"},
+                                         Nothing{"the least count times minus one", "-2147483648", "-1"}),
+                         RowName());
 
 TEST_F(ConstructionTest, HugeCountsWrapAroundWithoutEnding) {
     // 2147483647 windows on one floor: a positive total, so it starts.

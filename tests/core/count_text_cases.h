@@ -16,12 +16,11 @@ struct CountTextCase {
     std::optional<std::int32_t> value;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const CountTextCase& c) {
-    return out << '"' << c.text << '"';
-}
+inline std::ostream& operator<<(std::ostream& out, const CountTextCase& c) { return out << '"' << c.text << '"'; }
 
 inline std::vector<CountTextCase> countTextCases() {
     const auto no = std::nullopt;
+    // clang-format off
     return {
         // Decimal, signs, leading blanks.
         {"0", 0}, {"7", 7}, {"+7", 7}, {"-7", -7}, {"-0", 0},
@@ -56,4 +55,5 @@ inline std::vector<CountTextCase> countTextCases() {
         {std::string(254, '0') + "7", 7}, {std::string(255, '0') + "7", no},
         {std::string(100000, '1'), no},
     };
+    // clang-format on
 }

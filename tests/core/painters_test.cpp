@@ -114,14 +114,20 @@ TEST(Painters, SunIsAYellowDiscWithThirteenRayDiscsAndNoOutline) {
 
     // Centres of the ray discs, clockwise from due right, as [min, max] per
     // component: a component half-way between two integers may round either way.
-    struct Range { std::int32_t min, max; };
-    struct Centre { Range x, y; };
+    struct Range {
+        std::int32_t min, max;
+    };
+    struct Centre {
+        Range x, y;
+    };
     const Range r97{97, 98}, r22{22, 23};
+    // clang-format off
     const Centre expected[13] = {
         {{135, 135}, {60, 60}}, {{125, 125}, r97},     {r97, {125, 125}},     {{60, 60}, {135, 135}},
         {r22, {125, 125}},      {{-5, -5}, r97},       {{-15, -15}, {60, 60}}, {{-5, -5}, r22},
         {r22, {-5, -5}},        {{60, 60}, {-15, -15}}, {r97, {-5, -5}},       {{125, 125}, r22},
         {{135, 135}, {60, 60}}};
+    // clang-format on
     for (std::size_t i = 0; i < 13; ++i) {
         const auto& box = canvas.figures[i + 1].points;
         const Point centre{box[0].x + 5, box[0].y + 5};

@@ -71,8 +71,8 @@ TEST_F(ProgressTextTest, AClickWithNothingToBuildLeavesNothing) {
     click("2", "3");
     tick();
     tick();
-    for (const auto& [floors, windows] : {std::pair{"2", "0"}, std::pair{"0", "3"}, std::pair{"-2", "-3"},
-                                          std::pair{"1073741824", "4"}}) {
+    for (const auto& [floors, windows] :
+         {std::pair{"2", "0"}, std::pair{"0", "3"}, std::pair{"-2", "-3"}, std::pair{"1073741824", "4"}}) {
         click(floors, windows);
         EXPECT_EQ(text(), "Nothing built.") << floors << " floors, " << windows << " windows";
     }

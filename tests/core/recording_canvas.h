@@ -40,9 +40,7 @@ private:
 };
 
 namespace tervika {
-inline std::ostream& operator<<(std::ostream& out, Point p) {
-    return out << '(' << p.x << ", " << p.y << ')';
-}
+inline std::ostream& operator<<(std::ostream& out, Point p) { return out << '(' << p.x << ", " << p.y << ')'; }
 inline std::ostream& operator<<(std::ostream& out, Colour c) {
     return out << "rgb(" << int(c.red) << ", " << int(c.green) << ", " << int(c.blue) << ')';
 }

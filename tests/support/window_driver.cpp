@@ -52,9 +52,7 @@ void WindowDriver::setCounts(int floors, int windows) {
     type(windowEdit(), QString::number(windows));
 }
 
-void WindowDriver::clickBuild() {
-    QTest::mouseClick(buildButton(), Qt::LeftButton);
-}
+void WindowDriver::clickBuild() { QTest::mouseClick(buildButton(), Qt::LeftButton); }
 
 void WindowDriver::ticks(int count) {
     for (int i = 0; i < count; ++i) window.BuildTimerTimer();
