@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // A figure measured over repeated runs, and its row in the benchmark table.
@@ -18,6 +19,15 @@ struct Summary {
 // The median (the mean of the middle two for an even count), least and
 // greatest of `samples`; all zero when there are none.
 Summary summarize(std::vector<double> samples);
+
+// The summary of one field over a set of runs: summarizeOf(runs, &Run::cpuMs).
+template <typename Run, typename Value>
+Summary summarizeOf(const std::vector<Run>& runs, Value Run::*field) {
+    std::vector<double> values;
+    values.reserve(runs.size());
+    for (const Run& run : runs) values.push_back(static_cast<double>(run.*field));
+    return summarize(std::move(values));
+}
 
 enum class Verdict { Info, Met, Missed };
 

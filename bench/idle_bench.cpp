@@ -186,13 +186,8 @@ void buildSmallest(support::WindowDriver& driver) {
 }
 
 void printPhase(const std::string& name, const std::vector<Quiet>& runs, bool ours) {
-    std::vector<double> cpu, armed;
-    for (const Quiet& q : runs) {
-        cpu.push_back(q.cpuMs);
-        armed.push_back(q.armed);
-    }
-    const bench::Summary c = bench::summarize(cpu);
-    const bench::Summary a = bench::summarize(armed);
+    const bench::Summary c = bench::summarizeOf(runs, &Quiet::cpuMs);
+    const bench::Summary a = bench::summarizeOf(runs, &Quiet::armed);
     if (!ours) {
         bench::printRow({"idle, " + name + ": CPU in 10 s", c, "ms", 2, "", bench::Verdict::Info});
         return;
@@ -202,13 +197,8 @@ void printPhase(const std::string& name, const std::vector<Quiet>& runs, bool ou
 }
 
 void printRested(const std::string& name, const std::vector<Quiet>& runs) {
-    std::vector<double> cpu, woken;
-    for (const Quiet& q : runs) {
-        cpu.push_back(q.cpuMs);
-        woken.push_back(q.wakeUps);
-    }
-    const bench::Summary c = bench::summarize(cpu);
-    const bench::Summary w = bench::summarize(woken);
+    const bench::Summary c = bench::summarizeOf(runs, &Quiet::cpuMs);
+    const bench::Summary w = bench::summarizeOf(runs, &Quiet::wakeUps);
     bench::printRow({"rested " + name + ": wake-ups in 10 s", w, "", 0, "0", bench::verdict(w.max == 0)});
     bench::printRow(
         {"rested " + name + ": CPU in 10 s", c, "ms", 2, "<= 1 ms", bench::verdict(c.max <= kGoalRestedCpuMs)});

@@ -148,13 +148,8 @@ Run measure(StallWatch& watch, double idleKB, const std::function<void()>& input
 }
 
 void printRows(const std::string& what, const std::vector<Run>& runs) {
-    std::vector<double> stalls, peaks;
-    for (const Run& run : runs) {
-        stalls.push_back(run.stallMs);
-        peaks.push_back(run.peakMB);
-    }
-    const bench::Summary s = bench::summarize(stalls);
-    const bench::Summary p = bench::summarize(peaks);
+    const bench::Summary s = bench::summarizeOf(runs, &Run::stallMs);
+    const bench::Summary p = bench::summarizeOf(runs, &Run::peakMB);
     bench::printRow({what + ": stall", s, "ms", 0, "<= 500 ms", bench::verdict(s.max <= kGoalStallMs)});
     bench::printRow({what + ": peak over idle", p, "MB", 1, "<= 100 MB", bench::verdict(p.max <= kGoalPeakMB)});
 }
