@@ -223,6 +223,9 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < kRuns; ++i) {
         // Typing the counts and clicking are input too: the last one counts.
         buildSmallest(driver);
+        // The click took the focus to the button; as before it, the floor
+        // edit has it, its cursor blinking.
+        driver.floorEdit()->setFocus();
         const auto input = touch(driver.window);
         after.push_back(stayQuiet(driver.window));
         // Begins later than 12 s after the input, once the 10 s above are over.

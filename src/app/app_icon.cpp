@@ -9,6 +9,7 @@
 #include <QPolygon>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 QImage houseIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -45,19 +46,22 @@ QIcon applicationIcon() {
 
 namespace {
 
-// Waits for the window's first paint, then adds the large sizes, once the
-// event loop has finished showing the window, and goes.
+// Waits until the window is first on screen, then adds the large sizes once
+// the event loop has finished showing it (the window paints its exposed area
+// while it handles the expose event itself), and goes.
 class LargeIconSizes final : public QObject {
 public:
     explicit LargeIconSizes(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The window paints itself at an update request (its children may
-        // cover it all, so that it gets no paint event of its own).
-        const bool painting = event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest;
-        if (painting && watched == &window_) {
+        // The native window exists from the first show on: watch it.
+        if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle() != nullptr) {
             window_.removeEventFilter(this);
+            window_.windowHandle()->installEventFilter(this);
+        } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose &&
+                   window_.windowHandle()->isExposed()) {
+            window_.windowHandle()->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
                 QIcon icon = window_.windowIcon();
                 for (const int size : kLateWindowIconSizes) icon.addPixmap(QPixmap::fromImage(houseIcon(size)));
