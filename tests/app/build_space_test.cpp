@@ -9,8 +9,6 @@
 #include <QSignalSpy>
 #include <QThread>
 
-#include <climits>
-
 #include "app_icon.h"
 #include "edit_bound.h"
 #include "paint_recorder.h"

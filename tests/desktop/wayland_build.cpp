@@ -13,14 +13,13 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QImage>
-#include <QLineEdit>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
 
 #include <cstdio>
 
-#include "build_space.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -53,7 +52,8 @@ int main(int argc, char* argv[]) {
     const QImage expected = QImage(QString::fromLocal8Bit(argv[3])).convertToFormat(QImage::Format_RGB32);
     if (expected.isNull()) return fail("cannot read the expected picture");
 
-    TBuildSpace window;
+    support::WindowDriver driver;
+    TBuildSpace& window = driver.window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window, kWaitMs)) return fail("the window was never exposed");
     const QString caption = QStringLiteral("Zaverecna praca - TERVIKA");
@@ -62,10 +62,10 @@ int main(int argc, char* argv[]) {
     }
     std::printf("exposed: %s\n", qPrintable(window.windowHandle()->title()));
 
-    window.findChild<QLineEdit*>(QStringLiteral("PoschodiaEdit"))->setText(QString::fromLocal8Bit(argv[1]));
-    window.findChild<QLineEdit*>(QStringLiteral("OknaEdit"))->setText(QString::fromLocal8Bit(argv[2]));
+    driver.floorEdit()->setText(QString::fromLocal8Bit(argv[1]));
+    driver.windowEdit()->setText(QString::fromLocal8Bit(argv[2]));
     window.BuildClick();
-    const auto* timer = window.findChild<QTimer*>(QStringLiteral("BuildTimer"));
+    const QTimer* timer = driver.buildTimer();
     if (!QTest::qWaitFor([&] { return !timer->isActive(); }, kWaitMs)) return fail("the construction never ended");
     // The last tick's frame is painted when the event loop gets to it.
     if (!QTest::qWaitFor([&] { return shownPicture(window) == expected; }, 5000)) {
