@@ -4,14 +4,13 @@
 #include <QAccessible>
 #include <QApplication>
 
-#include <csignal>
 #include <optional>
 
 #include "accessible_roles.h"
 #include "build_space.h"
 #include "caret_rest.h"
 #include "display_check.h"
-#include "quit_on_signal.h"
+#include "session_endings.h"
 
 int main(int argc, char* argv[]) {
     // Ties the window to its menu entry, and so to the theme's icon.
@@ -21,7 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     displayCheck.reset();
     // A session ending, Ctrl+C and a closed terminal end it as closing the window does.
-    const QuitOnSignal quitOnSignal{SIGTERM, SIGINT, SIGHUP};
+    const SessionEndings sessionEndings;
     // Ten seconds without input, and the text cursor stops blinking.
     CaretRest caretRest;
 
