@@ -26,6 +26,10 @@ run() {
 }
 
 (cd "$source_dir" && run configure.log cmake --preset package -B "$build")
+# A configure where nothing is wrong says nothing that reads like an error.
+if grep -E 'Could NOT find|CMake (Warning|Error)' "$work/configure.log"; then
+  fail "the configure prints the lines above although it succeeds"
+fi
 run build.log cmake --build "$build"
 
 # Any fixed time serves; script/package takes the last commit's.
