@@ -19,10 +19,13 @@ mkdir -p "$stubs"
 for tool in bash env grep cat; do ln -s "$(command -v "$tool")" "$stubs/$tool"; done
 cat >"$stubs/dpkg-query" <<'EOF'
 #!/bin/bash
-# Every package is installed but those named in STUB_MISSING.
-pkg="${!#}"
-[[ " $STUB_MISSING " == *" $pkg "* ]] && exit 1
-printf 'install ok installed'
+# -W -f=FORMAT PACKAGE...: every package is installed but those named in
+# STUB_MISSING, of which it says nothing.
+status=0
+for pkg in "${@:3}"; do
+  if [[ " $STUB_MISSING " == *" $pkg "* ]]; then status=1; else echo "$pkg install ok installed"; fi
+done
+exit "$status"
 EOF
 cat >"$stubs/id" <<'EOF'
 #!/bin/bash
