@@ -26,6 +26,10 @@ run() {
 }
 
 (cd "$source_dir" && run configure.log cmake --preset package -B "$build")
+# A configure where nothing is wrong says nothing that reads like an error.
+if grep -E 'Could NOT find|CMake (Warning|Error)' "$work/configure.log"; then
+  fail "the configure prints the lines above although it succeeds"
+fi
 run build.log cmake --build "$build"
 
 # Any fixed time serves; script/package takes the last commit's.
@@ -66,8 +70,9 @@ done
 apt-get install --simulate --quiet "$deb" >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log"; fail "apt cannot satisfy the dependencies"; }
 
-# Debian's policy, as lintian reads it.
-lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+# Debian's policy, as lintian reads it; its informational and pedantic notes
+# are kept for the checks below.
+lintian --fail-on error,warning --pedantic -I "$deb" >"$work/lintian.log" 2>&1 ||
   { cat "$work/lintian.log"; fail "lintian"; }
 
 dpkg-deb -x "$deb" "$work/root"
@@ -86,6 +91,42 @@ grep -q 'GNU_RELRO' <<<"$(readelf -l -W "$program")" || fail "no read-only reloc
 grep -Eq 'Type: +DYN' <<<"$(readelf -h "$program")" && grep -Eq '\(FLAGS_1\) +Flags:.* PIE' <<<"$dynamic" ||
   fail "not a position-independent executable"
 if grep -q ' \.comment ' <<<"$(readelf -S -W "$program")"; then fail "a .comment section is left"; fi
+
+# Checked buffer functions. _FORTIFY_SOURCE=2 reaches every compile of the
+# program's own code together with optimisation, without which it does
+# nothing; the flags of one of them, tried on a read of a size known only at
+# run time, call glibc's checked read.
+commands=$(grep '"command": .*-c '"$source_dir"'/src/' "$build/compile_commands.json")
+[ -n "$commands" ] || fail "no compile commands of src/"
+while IFS= read -r command; do
+  [[ $command == *' -D_FORTIFY_SOURCE=2 '* && $command =~ .*\ -O([0-9s]) && ${BASH_REMATCH[1]} != 0 &&
+    $command != *-U_FORTIFY_SOURCE* ]] || fail "not fortified with optimisation: $command"
+done <<<"$commands"
+cat >"$work/probe.cpp" <<'PROBE'
+#include <unistd.h>
+int main(int argc, char **) { char buf[4]; return static_cast<int>(read(0, buf, static_cast<unsigned>(argc) * 8)); }
+PROBE
+command=$(grep -m 1 '"command": .*-c '"$source_dir"'/src/core/' "$build/compile_commands.json" |
+  sed 's/^ *"command": "//; s/",$//; s/ -o [^ ]* -c [^ ]*$//')
+read -r -a command <<<"$command"
+(cd "$build" && "${command[@]}" -o "$work/probe.o" -c "$work/probe.cpp") || fail "the probe does not compile"
+grep -q ' __read_chk$' <<<"$(nm -u "$work/probe.o")" || fail "the program's flags do not fortify a read"
+# What the program calls: lintian's hardening-no-fortify-functions comes when
+# it imports functions that have a checked form and none of the checked
+# forms. With the flags in place that means every such call was proven in
+# bounds at compile time, or writes where the compiler cannot know the size,
+# as Qt's and the standard library's containers do.
+imports=$(readelf --dyn-syms -W "$program" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }' | sort -u)
+checked=$(readelf --dyn-syms -W /lib/*-linux-gnu/libc.so.6 | awk '{ sub(/@.*/, "", $8) } $8 ~ /^__.*_chk$/ { print $8 }' | sort -u)
+fortified=$(comm -12 <(echo "$imports") <(echo "$checked") | paste -sd ' ' -)
+unchecked=$(comm -12 <(echo "$imports") <(sed 's/^__//; s/_chk$//' <<<"$checked" | sort -u) | paste -sd ' ' -)
+if grep -q 'hardening-no-fortify-functions' "$work/lintian.log"; then
+  [ -z "$fortified" ] || fail "lintian finds no checked function, though the program calls $fortified"
+  fortify="no checked call is left: each call of ${unchecked:-none} was proven in bounds at compile time or writes where the size is unknown (so lintian notes hardening-no-fortify-functions)"
+else
+  [ -n "$fortified" ] || fail "neither a checked call nor lintian's note about it"
+  fortify="checked calls: $fortified"
+fi
 
 # The manual page, as man reads it, without a warning.
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
@@ -122,3 +163,4 @@ packaged=$(dpkg-deb -f "$deb" Description | tail -n +2 | grep -v '^ \.$' | words
   fail "the package's description differs from the metainfo's:"$'\n'"$packaged"$'\n'"$described"
 
 echo "ok: $(basename "$deb"), Depends: $depends"
+echo "fortify: built with _FORTIFY_SOURCE=2 and optimisation; $fortify"
