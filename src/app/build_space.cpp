@@ -32,7 +32,7 @@ TBuildSpace::TBuildSpace(QWidget* parent)
     // property is set, so no handler runs while the window is built.
     setupUi(this);
     // Free text, as long as desktop edits commonly take.
-    for (QLineEdit* edit : {PoschodiaEdit, OknaEdit}) edit->setMaxLength(kLongestEditText);
+    for (QLineEdit* edit : {PoschodiaEdit, OknaEdit}) boundEdit(*edit);
     applyWindowLook(*this);
     new FocusRing(*ClientArea);
     setWindowIcon(applicationIcon());
