@@ -5,12 +5,15 @@
 # Started where it cannot open a display, the program says so in one line on
 # standard error, with the reason Qt gave and what to do, and exits with
 # status 1 (no abort, no core dump). The cases: no X server, no Wayland
-# compositor, and a Wayland session without Qt's Wayland plugin.
+# compositor, a Wayland session without Qt's Wayland plugin, and a Wayland
+# socket where no compositor answers (it writes a few bytes and hangs up:
+# Qt starts, then ends the program on its own when the connection breaks).
 set -uo pipefail
 program="$1"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+fake_pid=
+trap '[ -z "$fake_pid" ] || kill "$fake_pid" 2>/dev/null; rm -rf "$work"' EXIT
 err="$work/stderr"
 
 # A copy of the program whose Qt looks for plugins only where qt.conf says:
@@ -57,4 +60,16 @@ check "no Wayland compositor" 'Failed to create wl_display' 'WAYLAND_DISPLAY to 
   "$program" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tervika-none
 check "no Wayland plugin" 'Could not find the Qt platform plugin "wayland"' 'qt6-wayland' \
   "$without_wayland" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0
+
+# The socket that is no compositor, served by Perl (Debian's perl-base).
+perl -MIO::Socket::UNIX -e '
+  my $server = IO::Socket::UNIX->new(Type => SOCK_STREAM(), Local => $ARGV[0], Listen => 5) or die "$!\n";
+  while (my $client = $server->accept()) { print $client "nonsense"; close $client; }' "$work/runtime/not-wayland" &
+fake_pid=$!
+for _ in $(seq 50); do
+  [ -S "$work/runtime/not-wayland" ] && break
+  sleep 0.1
+done
+check "a socket that is no compositor" 'The Wayland connection broke' 'WAYLAND_DISPLAY to a running Wayland compositor' \
+  "$program" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=not-wayland
 [ "$failures" -eq 0 ]

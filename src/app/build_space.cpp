@@ -13,6 +13,7 @@
 #include "edit_bound.h"
 #include "error_dialog.h"
 #include "focus_ring.h"
+#include "focus_scroll.h"
 #include "imgout.h"
 #include "window_look.h"
 #include "window_placement.h"
@@ -32,9 +33,12 @@ TBuildSpace::TBuildSpace(QWidget* parent)
     // property is set, so no handler runs while the window is built.
     setupUi(this);
     // Free text, as long as desktop edits commonly take.
-    for (QLineEdit* edit : {PoschodiaEdit, OknaEdit}) edit->setMaxLength(kLongestEditText);
+    for (QLineEdit* edit : {PoschodiaEdit, OknaEdit}) boundEdit(*edit);
     applyWindowLook(*this);
     new FocusRing(*ClientArea);
+    // The designed tab order ends at the button; the picture follows it while the window scrolls.
+    QWidget::setTabOrder(Build, imgout);
+    new FocusScroll(*ClientScroll, *imgout);
     setWindowIcon(applicationIcon());
     addLargeIconSizesOncePainted(*this);
     describePicture();
@@ -47,7 +51,7 @@ TBuildSpace::TBuildSpace(QWidget* parent)
     connect(BuildTimer, &QTimer::timeout, this, &TBuildSpace::BuildTimerTimer);
 
     PoschodiaEdit->setFocus();
-    placeMainWindow(*this);
+    placeMainWindow(*this, *ClientScroll);
 }
 
 TBuildSpace::~TBuildSpace() = default;

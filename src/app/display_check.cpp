@@ -3,12 +3,16 @@
 
 #include "display_check.h"
 #include "display_failure.h"
+#include "window_system.h"
 
+#include <QEvent>
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <QtGlobal>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -34,29 +38,77 @@ bool fromPlatformStart(const HeldMessage& m) {
 }
 
 // What Qt said about the platform's start, on one line.
-QString failureReasons(const QString& fatalText) {
+QString failureReasons(const QString& lastWord) {
     QStringList reasons;
     for (const HeldMessage& m : heldMessages) {
         if (fromPlatformStart(m)) reasons.append(m.text.simplified());
     }
     // Qt's own last word says only that no plugin could be started.
-    if (reasons.isEmpty()) reasons.append(fatalText.section(QLatin1Char('\n'), 0, 0).simplified());
+    if (reasons.isEmpty()) reasons.append(lastWord.section(QLatin1Char('\n'), 0, 0).simplified());
     return reasons.join(QLatin1StringView("; "));
 }
 
-void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        const QString reasons = failureReasons(text);
-        reportDisplayFailure(reasons, reasons.contains(QLatin1StringView("Could not find the Qt platform plugin")));
-    }
-    heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
+// Whether a message says that no window system could be reached because Qt
+// has no plugin for it.
+bool pluginMissing(const QString& reasons) {
+    return reasons.contains(QLatin1StringView("Could not find the Qt platform plugin"));
 }
+
+bool watching = false;
+
+// Qt's X11 and Wayland platforms end the program with exit or _exit after a
+// broken connection: the first is seen here, the second is foretold by its
+// message (window_system.h).
+void reportAtExit() {
+    if (!watching) return;
+    const QString reasons = failureReasons(QStringLiteral("the window system ended the connection"));
+    reportDisplayFailure(reasons, pluginMissing(reasons));
+}
+
+void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
+    if (type == QtFatalMsg || announcesExit(text)) {
+        const QString reasons = failureReasons(text);
+        reportDisplayFailure(reasons, pluginMissing(reasons));
+    }
+}
+
+// Ends the watch at the window's first exposure.
+class ShownWatch final : public QObject {
+public:
+    ShownWatch(DisplayCheck& check, QWidget& window) : QObject(&window), check_(check) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        // The first paint follows the window's exposure.
+        if (event->type() == QEvent::Paint) {
+            check_.end();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    DisplayCheck& check_;
+};
 
 }  // namespace
 
-DisplayCheck::DisplayCheck() { previousHandler = qInstallMessageHandler(holdOrFail); }
+DisplayCheck::DisplayCheck() {
+    static const bool registered = std::atexit(reportAtExit) == 0;
+    static_cast<void>(registered);
+    watching = true;
+    previousHandler = qInstallMessageHandler(holdOrFail);
+}
 
-DisplayCheck::~DisplayCheck() {
+DisplayCheck::~DisplayCheck() { end(); }
+
+void DisplayCheck::endOnceShown(QWidget& window) { new ShownWatch(*this, window); }
+
+void DisplayCheck::end() {
+    if (!watching) return;
+    watching = false;
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& m : heldMessages) {
         const QMessageLogContext context(m.file, m.line, m.function, m.category);

@@ -3,11 +3,16 @@
 
 #pragma once
 
-// Qt ends a program that cannot open a display with a fatal message and an
-// abort (and so a core dump). For as long as this object lives, which should
-// be exactly while the application object is being built, such a failure
-// instead tells the user the reason Qt gave (the platform plugin is missing,
-// no display could be opened) and what to do about it, the platform's way
+class QWidget;
+
+// Qt ends a program that cannot reach the window system in one of several
+// ways: a fatal message and an abort (and so a core dump), or, when the
+// connection breaks after the application object is built, a warning and an
+// exit of its own. For as long as this object watches, which should be from
+// before the application object is built until the main window is first on
+// screen, every such ending instead tells the user the reason Qt gave (the
+// platform plugin is missing, no display could be opened, the connection
+// broke) and what to do about it, in one report the platform's way
 // (display_failure.h), and ends the program with status 1. Qt's other
 // messages of that time are held back and passed on when the start succeeds.
 class DisplayCheck {
@@ -16,4 +21,9 @@ public:
     ~DisplayCheck();
     DisplayCheck(const DisplayCheck&) = delete;
     DisplayCheck& operator=(const DisplayCheck&) = delete;
+
+    // Stops watching once `window` is first exposed.
+    void endOnceShown(QWidget& window);
+    // Stops watching now, passing on what was held; once only.
+    void end();
 };

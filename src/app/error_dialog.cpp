@@ -3,9 +3,11 @@
 
 #include "error_dialog.h"
 
-#include <QCoreApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -41,8 +43,72 @@ const QString kEllipsis = QStringLiteral("\u2026");
 // The end of a conversion's message: "text" is an invalid integer.
 const QString kInvalidSuffix = QStringLiteral("\" is an invalid integer");
 
+constexpr char16_t kLrm = 0x200E;  // LEFT-TO-RIGHT MARK
 constexpr char16_t kFsi = 0x2068;  // FIRST STRONG ISOLATE
 constexpr char16_t kPdi = 0x2069;  // POP DIRECTIONAL ISOLATE
+
+// Characters that show nothing, or nothing that tells them apart: controls
+// (NUL, tabs, line breaks), format characters (zero-width spaces and joiners,
+// direction marks, overrides and isolates), lone surrogates, unassigned code
+// points, line and paragraph separators, and the invisible letters and
+// selectors that Unicode lists as default ignorable.
+bool invisible(char32_t c) {
+    switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_NotAssigned:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph: return true;
+        default: break;
+    }
+    return c == 0x034F || c == 0x115F || c == 0x1160 || (c >= 0x17B4 && c <= 0x17B5) || (c >= 0x180B && c <= 0x180F) ||
+           c == 0x2800 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+// How an invisible character shows: \u{200B}, its code point in hexadecimal.
+QString escape(char32_t c) {
+    return QStringLiteral("\\u{%1}").arg(QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'));
+}
+
+// Calls `each` with every code point of `text` and the units it takes; a
+// lone surrogate is a code point of its own.
+template <typename Each>
+void forEachCodePoint(QStringView text, Each each) {
+    for (qsizetype at = 0; at < text.size();) {
+        char32_t c = text[at].unicode();
+        qsizetype length = 1;
+        if (QChar::isHighSurrogate(c) && at + 1 < text.size() && QChar::isLowSurrogate(text[at + 1].unicode())) {
+            c = QChar::surrogateToUcs4(text[at], text[at + 1]);
+            length = 2;
+        }
+        each(c, text.sliced(at, length));
+        at += length;
+    }
+}
+
+// `text` with every invisible character shown as its escape, so that a NUL
+// between 1 and 2 does not read as 12; visible characters as they are.
+QString visible(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    forEachCodePoint(text, [&](char32_t c, QStringView units) { out += invisible(c) ? escape(c) : units.toString(); });
+    return out;
+}
+
+// How many characters a character (a grapheme cluster) shows as: one when
+// anything of it is visible, plus the escapes of its invisible code points.
+qsizetype shownCharacters(QStringView cluster) {
+    qsizetype escaped = 0;
+    bool plain = false;
+    forEachCodePoint(cluster, [&](char32_t c, QStringView) {
+        if (invisible(c))
+            escaped += escape(c).size();
+        else
+            plain = true;
+    });
+    return escaped + (plain ? 1 : 0);
+}
 
 // The quoted text of a conversion's message: what lies between its opening
 // quote and the last `" is an invalid integer` that ends it. The text may hold
@@ -60,7 +126,8 @@ bool splitsPair(QStringView text, qsizetype at) {
            QChar::isLowSurrogate(text[at].unicode());
 }
 
-// Where the first `count` whole characters of `text` end, in UTF-16 units.
+// Where the first whole characters of `text` that show as at most `count`
+// characters end, in UTF-16 units.
 qsizetype headEnd(QStringView text, qsizetype count) {
     const qsizetype reach = std::min(text.size(), count * kUnitsPerCharacter);
     const QStringView window = text.first(std::min(text.size(), std::max(reach + 1, kLookedAt)));
@@ -69,15 +136,17 @@ qsizetype headEnd(QStringView text, qsizetype count) {
     for (qsizetype found = 0; found < count;) {
         const qsizetype next = finder.toNextBoundary();
         if (next < 0 || next > reach || (next == window.size() && window.size() < text.size())) break;
+        found += shownCharacters(window.sliced(end, next - end));
+        if (found > count) break;
         end = next;
-        ++found;
     }
     if (end > 0) return end;
     // One character longer than the reach: cut it between code points.
     return splitsPair(text, reach) ? reach - 1 : reach;
 }
 
-// Where the last `count` whole characters of `text` begin, in UTF-16 units.
+// Where the last whole characters of `text` that show as at most `count`
+// characters begin, in UTF-16 units.
 qsizetype tailStart(QStringView text, qsizetype count) {
     const qsizetype reach = std::min(text.size(), count * kUnitsPerCharacter);
     const qsizetype offset = text.size() - std::min(text.size(), std::max(reach + 1, kLookedAt));
@@ -88,8 +157,9 @@ qsizetype tailStart(QStringView text, qsizetype count) {
     for (qsizetype found = 0; found < count;) {
         const qsizetype previous = finder.toPreviousBoundary();
         if (previous < 0 || window.size() - previous > reach || (previous == 0 && offset > 0)) break;
+        found += shownCharacters(window.sliced(previous, start - previous));
+        if (found > count) break;
         start = previous;
-        ++found;
     }
     if (start < window.size()) return offset + start;
     const qsizetype cut = text.size() - reach;
@@ -110,45 +180,23 @@ QString shortened(QStringView text, qsizetype head, qsizetype tail) {
     return out;
 }
 
-// `text` set apart from what surrounds it: within an isolate, nothing in it,
-// direction marks and overrides included, reorders anything outside. Isolate
-// closers the text holds beyond its own openers are met by openers put before
-// it, so that they cannot close this isolate early; every isolate still open
-// at its end is closed. A paragraph break ends every isolate, so each
-// paragraph of the text is isolated on its own.
-QString isolated(QStringView text) {
+// `text` set apart from what surrounds it: within an isolate, no letter or
+// digit in it reorders anything outside. The text holds no direction marks,
+// overrides, isolates or paragraph breaks of its own: those are invisible,
+// and show as escapes.
+QString isolated(const QString& text) { return QChar(kFsi) + text + QChar(kPdi); }
+
+// Every paragraph of `text` laid out left to right, as the program's English
+// sentences read, whatever the first letter of the text they quote: a
+// paragraph takes its direction from its first letter, isolates not skipped.
+QString leftToRight(const QString& text) {
     QString out;
-    out.reserve(text.size() + 2);
-    qsizetype begin = 0;
-    const auto isolateParagraph = [&](QStringView paragraph) {
-        qsizetype open = 0;
-        qsizetype unmatched = 0;
-        for (const QChar c : paragraph) {
-            switch (c.unicode()) {
-                case 0x2066:
-                case 0x2067:
-                case 0x2068: ++open; break;  // LRI, RLI, FSI
-                case kPdi:
-                    if (open > 0)
-                        --open;
-                    else
-                        ++unmatched;
-                    break;
-                default: break;
-            }
-        }
-        out += QString(1 + unmatched, QChar(kFsi));
-        out += paragraph;
-        out += QString(1 + open, QChar(kPdi));
-    };
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at].direction() == QChar::DirB) {
-            isolateParagraph(text.sliced(begin, at - begin));
-            out += text[at];
-            begin = at + 1;
-        }
+    out.reserve(text.size() + 4);
+    out += QChar(kLrm);
+    for (const QChar c : text) {
+        out += c;
+        if (c == u'\n') out += QChar(kLrm);
     }
-    isolateParagraph(text.sliced(begin));
     return out;
 }
 
@@ -158,14 +206,20 @@ QString isolated(QStringView text) {
 template <typename Shorten>
 QString displayed(const QString& message, Shorten shorten) {
     if (const auto quoted = quotedText(message)) {
-        return QLatin1Char('"') + isolated(shorten(*quoted, true)) + kInvalidSuffix;
+        return QLatin1Char('"') + isolated(visible(shorten(*quoted, true))) + kInvalidSuffix;
     }
     return shorten(QStringView(message), false);
 }
 
 QString whole(QStringView text, bool) { return text.toString(); }
 
-bool shownWhole(const QString& message) { return message.size() <= kLongestShown; }
+// How many characters the message shows as, whole.
+qsizetype shownLength(const QString& message) {
+    if (const auto quoted = quotedText(message)) return 1 + visible(*quoted).size() + kInvalidSuffix.size();
+    return message.size();
+}
+
+bool shownWhole(const QString& message) { return shownLength(message) <= kLongestShown; }
 
 // The message as the dialog's text shows it.
 QString shownMessage(const QString& message) {
@@ -192,23 +246,32 @@ ErrorDialog::~ErrorDialog() {
 QString ErrorDialog::text(const QString& message) {
     QString text = shownMessage(message);
     if (!text.endsWith(u'.')) text += u'.';
-    return text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
+    return leftToRight(
+        text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program."));
 }
 
 QString ErrorDialog::details(const QString& message) {
     if (shownWhole(message)) return {};
-    if (message.size() <= kLongestDetailed) {
-        QString all = displayed(message, whole);
+    if (shownLength(message) <= kLongestDetailed) {
+        const QString all = displayed(message, whole);
         // Whole in the text after all when it has few, long characters.
-        return shownMessage(message) == all ? QString() : all;
+        return shownMessage(message) == all ? QString() : leftToRight(all);
     }
     const auto quoted = quotedText(message);
     const qsizetype count = characterCount(quoted ? *quoted : QStringView(message));
-    return displayed(message, [](QStringView text, bool) { return shortened(text, kDetailedEnd, kDetailedEnd); }) +
-           QStringLiteral("\n\n%1 has %2 characters; only its first and last %3 are shown.")
-               .arg(quoted ? QStringLiteral("The text") : QStringLiteral("The message"))
-               .arg(count)
-               .arg(kDetailedEnd);
+    return leftToRight(
+        displayed(message, [](QStringView text, bool) { return shortened(text, kDetailedEnd, kDetailedEnd); }) +
+        QStringLiteral("\n\n%1 has %2 characters; only its first and last %3 are shown.")
+            .arg(quoted ? QStringLiteral("The text") : QStringLiteral("The message"))
+            .arg(count)
+            .arg(kDetailedEnd));
+}
+
+QString ErrorDialog::withoutMarks(QString copied) {
+    copied.remove(QChar(kLrm));
+    copied.remove(QChar(kFsi));
+    copied.remove(QChar(kPdi));
+    return copied;
 }
 
 QMessageBox& ErrorDialog::freeBox() {
@@ -220,6 +283,20 @@ QMessageBox& ErrorDialog::freeBox() {
         box_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         box_->setDefaultButton(QMessageBox::Ok);
         box_->setEscapeButton(QMessageBox::Cancel);
+        // What is copied from the open dialog (a selection of its text or
+        // details, or the whole dialog where Qt copies that) is the text as
+        // it shows: a copy made while it is open that holds the marks it
+        // adds loses them.
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        QObject::connect(clipboard, &QClipboard::changed, box_, [box = box_.data(), clipboard](QClipboard::Mode mode) {
+            if (!box->isVisible()) return;
+            // After the copy is complete.
+            QTimer::singleShot(0, box, [clipboard, mode] {
+                const QString copied = clipboard->text(mode);
+                const QString shown = withoutMarks(copied);
+                if (shown != copied) clipboard->setText(shown, mode);
+            });
+        });
     }
     return *box_;
 }

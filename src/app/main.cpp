@@ -4,8 +4,6 @@
 #include <QAccessible>
 #include <QApplication>
 
-#include <optional>
-
 #include "accessible_roles.h"
 #include "build_space.h"
 #include "caret_rest.h"
@@ -15,10 +13,10 @@
 int main(int argc, char* argv[]) {
     // Ties the window to its menu entry, and so to the theme's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TERVIKA_APP_ID));
-    // Watches only while the application object connects to the display.
-    std::optional<DisplayCheck> displayCheck(std::in_place);
+    // Watches while the application object connects to the display, and
+    // until the window is on screen.
+    DisplayCheck displayCheck;
     QApplication app(argc, argv);
-    displayCheck.reset();
     // A session ending, Ctrl+C and a closed terminal end it as closing the window does.
     const SessionEndings sessionEndings;
     // Ten seconds without input, and the text cursor stops blinking.
@@ -28,6 +26,7 @@ int main(int argc, char* argv[]) {
     TBuildSpace window;
     // The window's own icon: its images are painted once, not twice.
     app.setWindowIcon(window.windowIcon());
+    displayCheck.endOnceShown(window);
     window.show();
     app.exec();
     // Closing the window and Cancel in the error dialog are both ordinary endings.

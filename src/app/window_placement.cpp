@@ -3,17 +3,21 @@
 
 #include "window_placement.h"
 
+#include <QAbstractScrollArea>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
 
-QRect placeClientArea(const ScreenLayout& screens, const QMargins& frame) {
+#include "window_system.h"
+
+QRect placeClientArea(const ScreenLayout& screens, const QMargins& frame, QSize scrollBars) {
     const QRect designed(screens.primary.topLeft() + kDesignedOffset, kDesignedClientSize);
     const QRect designedFrame = designed.marginsAdded(frame);
     const bool onSomeScreen = std::any_of(screens.availableAreas.begin(), screens.availableAreas.end(),
@@ -22,7 +26,15 @@ QRect placeClientArea(const ScreenLayout& screens, const QMargins& frame) {
 
     const QRect& area = screens.primaryAvailable;
     const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QSize client = kDesignedClientSize.boundedTo(area.size() - frameExtra).expandedTo(kLeastClientSize);
+    const QSize room = area.size() - frameExtra;
+    QSize client = kDesignedClientSize.boundedTo(room);
+    // One direction scrolls: its bar takes room across the other, which the
+    // area may still have.
+    const bool scrollsDown = client.height() < kDesignedClientSize.height();
+    const bool scrollsAcross = client.width() < kDesignedClientSize.width();
+    if (scrollsDown && !scrollsAcross) client.rwidth() = std::min(room.width(), client.width() + scrollBars.width());
+    if (scrollsAcross && !scrollsDown) client.rheight() = std::min(room.height(), client.height() + scrollBars.height());
+    client = client.expandedTo(kLeastClientSize);
     const QSize frameSize = client + frameExtra;
     // Centred, then pulled back so that the frame's top-left corner lies in
     // the area: the title bar and the left edge stay within reach.
@@ -51,7 +63,10 @@ class FramedPlacement final : public QObject {
 public:
     static constexpr int kGiveUpMs = 3000;
 
-    explicit FramedPlacement(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+    FramedPlacement(QWidget& window, QSize scrollBars)
+        : QObject(&window), window_(window), scrollBars_(scrollBars) {
+        window.installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &window_ || window_.windowHandle() == nullptr) return false;
@@ -78,19 +93,34 @@ private:
         deleteLater();
         if (frame.isNull()) return;
         // Not from inside the event at hand, which may be a paint.
-        QTimer::singleShot(0, &window_, [window = &window_, frame] {
-            const QRect placed = placeClientArea(currentScreens(), frame);
+        QTimer::singleShot(0, &window_, [window = &window_, frame, scrollBars = scrollBars_] {
+            if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+            const QRect placed = placeClientArea(currentScreens(), frame, scrollBars);
             if (placed != window->geometry()) window->setGeometry(placed);
         });
     }
 
     QWidget& window_;
+    const QSize scrollBars_;
     QElapsedTimer shown_;
 };
 
 }  // namespace
 
-void placeMainWindow(QWidget& window) {
-    window.setGeometry(placeClientArea(currentScreens(), QMargins()));
-    new FramedPlacement(window);
+bool compositorShouldSize(const QRect& available) {
+    const QSize framed = kDesignedClientSize + kCompositorFrameAndPanel;
+    return available.width() < framed.width() || available.height() < framed.height();
+}
+
+void placeMainWindow(QWidget& window, const QAbstractScrollArea& scroll) {
+    const QSize scrollBars(scroll.verticalScrollBar()->sizeHint().width(),
+                           scroll.horizontalScrollBar()->sizeHint().height());
+    const ScreenLayout screens = currentScreens();
+    window.setGeometry(placeClientArea(screens, QMargins(), scrollBars));
+    // The compositor knows the room its panels leave, and sizes a maximised
+    // window to it.
+    if (compositorPlacesWindows() && compositorShouldSize(screens.primaryAvailable)) {
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    }
+    new FramedPlacement(window, scrollBars);
 }

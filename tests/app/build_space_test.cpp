@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QThread>
+#include <QValidator>
 
 #include "app_icon.h"
 #include "edit_bound.h"
@@ -81,7 +82,11 @@ TEST_F(WindowTest, EditsStartAtZeroUnderTheirLabelsAndTakeLongText) {
     EXPECT_EQ(control<QLabel>("OknaEditLabel")->buddy(), windowEdit());
     for (QLineEdit* edit : {floorEdit(), windowEdit()}) {
         EXPECT_EQ(edit->text(), QStringLiteral("0"));
-        EXPECT_EQ(edit->maxLength(), kLongestEditText);
+        ASSERT_NE(edit->validator(), nullptr);
+        QString longer(kLongestEditText + 1, u'7');
+        int position = 0;
+        edit->validator()->validate(longer, position);
+        EXPECT_EQ(longer.size(), kLongestEditText);
     }
     EXPECT_EQ(buildButton()->text(), QStringLiteral("Postav!"));
 }

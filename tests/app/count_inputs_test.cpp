@@ -91,6 +91,44 @@ TEST_F(WindowTest, PasteReachesTheConversionWhole) {
     EXPECT_TRUE(reporter.messages.empty());
 }
 
+struct Paste {
+    const char* name;
+    QString pasted;
+    QString kept;
+};
+
+class EditBoundTest : public WindowTest, public testing::WithParamInterface<Paste> {};
+
+TEST_P(EditBoundTest, APasteBeyondTheBoundIsCutAtTheLastWholeCharacter) {
+    QApplication::clipboard()->setText(GetParam().pasted);
+    floorEdit()->setFocus();
+    QTest::keySequence(floorEdit(), QKeySequence(QStringLiteral("Ctrl+A")));
+    QTest::keySequence(floorEdit(), QKeySequence::Paste);
+    EXPECT_EQ(floorEdit()->text().size(), GetParam().kept.size());
+    EXPECT_EQ(floorEdit()->text(), GetParam().kept);
+    // The conversion, and so the dialog, sees the kept text alone, once.
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(reporter.messages[0]), "\"" + GetParam().kept + "\" is an invalid integer");
+}
+
+const QString kEmoji = QStringLiteral("\U0001F600");
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, EditBoundTest,
+    testing::Values(
+        Paste{"20000 emoji", kEmoji.repeated(20000), kEmoji.repeated(16383)},
+        Paste{"accented letters across the bound", QStringLiteral("e\u0301").repeated(20000),
+              QStringLiteral("e\u0301").repeated(16383)},
+        Paste{"a letter and an accent at the bound", QString(32766, u'7') + QStringLiteral("e\u0301"),
+              QString(32766, u'7')},
+        Paste{"exactly the bound, an emoji last", QString(32765, u'x') + kEmoji, QString(32765, u'x') + kEmoji},
+        Paste{"a letter under a hundred accents at the bound",
+              QString(32700, u'7') + "e" + QString(100, QChar(0x301)),
+              QString(32700, u'7') + "e" + QString(66, QChar(0x301))}),
+    RowName());
+// clang-format on
+
 TEST_F(WindowTest, TypedTextReachesAtMostThreeNestedHandlers) {
     QSignalSpy texts(floorEdit(), &QLineEdit::textChanged);
     QSignalSpy positions(floorSlider(), &QSlider::valueChanged);

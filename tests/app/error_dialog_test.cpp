@@ -5,30 +5,42 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+
+#include "support/row_name.h"
 
 namespace {
 
-const QString kTail =
-    QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
+// Every paragraph starts with a LEFT-TO-RIGHT MARK.
+const QString kLrm = QStringLiteral("\u200E");
+const QString kTail = "\n" + kLrm + "\n" + kLrm + "Press OK to ignore and risk data corruption.\n" + kLrm +
+                      "Press Cancel to kill the program.";
 // The quoted text is shown between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE.
 const QString kFsi = QStringLiteral("\u2068");
 const QString kPdi = QStringLiteral("\u2069");
+// How a conversion's message begins and ends in the dialog.
+const QString kOpen = kLrm + "\"" + kFsi;
+const QString kClose = kPdi + "\" is an invalid integer";
 
 TEST(ErrorDialogText, AddsAFullStopUnlessThereIsOneThenTheTwoSentences) {
-    EXPECT_EQ(ErrorDialog::text(QStringLiteral("\"0x\" is an invalid integer")),
-              "\"" + kFsi + "0x" + kPdi + "\" is an invalid integer." + kTail);
-    EXPECT_EQ(ErrorDialog::text(QStringLiteral("ends.")), QStringLiteral("ends.") + kTail);
-    EXPECT_EQ(ErrorDialog::text(QString()), QStringLiteral(".") + kTail);
+    EXPECT_EQ(ErrorDialog::text(QStringLiteral("\"0x\" is an invalid integer")), kOpen + "0x" + kClose + "." + kTail);
+    EXPECT_EQ(ErrorDialog::text(QStringLiteral("ends.")), kLrm + "ends." + kTail);
+    EXPECT_EQ(ErrorDialog::text(QString()), kLrm + "." + kTail);
 }
 
 // Shows the real dialog for `message` and, once it is up, hands it to `act`.
@@ -75,7 +87,7 @@ TEST(ErrorDialog, ShowsThePlainMessageUnderTheApplicationTitleAndOkCarriesOn) {
     const int ended = withDialog("\"<b>1</b>\" is an invalid integer", [](QMessageBox& box) {
         EXPECT_EQ(box.windowTitle(), QCoreApplication::applicationName());
         EXPECT_EQ(box.windowTitle(), QStringLiteral("app_tests"));
-        EXPECT_EQ(box.text(), "\"" + kFsi + "<b>1</b>" + kPdi + "\" is an invalid integer." + kTail);
+        EXPECT_EQ(box.text(), kOpen + "<b>1</b>" + kClose + "." + kTail);
         EXPECT_EQ(box.textFormat(), Qt::PlainText);
         EXPECT_EQ(box.icon(), QMessageBox::Critical);
         EXPECT_EQ(box.standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
@@ -96,11 +108,11 @@ TEST(ErrorDialog, StaysOnTheScreenForAHugeTextAndKeepsItsEndsUnderDetails) {
             EXPECT_TRUE(button->isVisible());
             EXPECT_TRUE(screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
         }
-        EXPECT_EQ(box.detailedText(), "\"" + kFsi + QString(2000, u'7') + QStringLiteral("\u2026") +
-                                          QString(1997, u'7') + "<b>" + kPdi + "\" is an invalid integer\n\n" +
+        EXPECT_EQ(box.detailedText(), kOpen + QString(2000, u'7') + QStringLiteral("\u2026") + QString(1997, u'7') +
+                                          "<b>" + kClose + "\n" + kLrm + "\n" + kLrm +
                                           "The text has 100003 characters; only its first and last 2000 are shown.");
-        EXPECT_TRUE(box.text().startsWith("\"" + kFsi + "777"));
-        EXPECT_TRUE(box.text().contains("<b>" + kPdi + "\" is an invalid integer.\n\nPress OK"));
+        EXPECT_TRUE(box.text().startsWith(kOpen + "777"));
+        EXPECT_TRUE(box.text().contains("<b>" + kClose + "." + kTail));
         EXPECT_TRUE(box.textInteractionFlags() & Qt::TextSelectableByMouse);
         box.button(QMessageBox::Ok)->click();
     });
@@ -109,65 +121,172 @@ TEST(ErrorDialog, StaysOnTheScreenForAHugeTextAndKeepsItsEndsUnderDetails) {
 TEST(ErrorDialog, ShowsAShortMessageWholeWithoutDetails) {
     const std::string message = "\"" + std::string(70, '7') + "\" is an invalid integer";
     withDialog(message, [&](QMessageBox& box) {
-        EXPECT_EQ(box.text(), "\"" + kFsi + QString(70, u'7') + kPdi + "\" is an invalid integer." + kTail);
+        EXPECT_EQ(box.text(), kOpen + QString(70, u'7') + kClose + "." + kTail);
         EXPECT_TRUE(box.detailedText().isEmpty());
         box.button(QMessageBox::Ok)->click();
     });
 }
 
-// Whether the characters of `words` stand on screen in the order they are
-// written, left to right, in the paragraph of `text` that holds them.
-bool readsInOrder(const QString& text, const QString& words) {
-    for (const QString& paragraph : text.split(u'\n')) {
-        const qsizetype start = paragraph.lastIndexOf(words);
-        if (start < 0) continue;
-        QTextLayout layout(paragraph, QApplication::font());
-        QTextOption option;
-        option.setTextDirection(Qt::LayoutDirectionAuto);
-        option.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        const QTextLine line = layout.createLine();
-        layout.endLayout();
-        for (qsizetype at = start; at + 1 < start + words.size(); ++at) {
-            if (!(line.cursorToX(static_cast<int>(at)) < line.cursorToX(static_cast<int>(at + 1)))) return false;
-        }
-        return true;
-    }
-    ADD_FAILURE() << "no paragraph holds " << words.toStdString();
-    return false;
-}
-
 struct Typed {
-    const char* what;
+    const char* name;
     QString typed;
     QString shown;  // between the quotes
 };
 
-class ErrorDialogIsolationTest : public testing::TestWithParam<Typed> {};
+class ErrorDialogInvisiblesTest : public testing::TestWithParam<Typed> {};
 
-TEST_P(ErrorDialogIsolationTest, NothingTypedReordersTheProgramsWords) {
+TEST_P(ErrorDialogInvisiblesTest, ShowEachInvisibleCharacterAsAnEscape) {
     const QString message = "\"" + GetParam().typed + "\" is an invalid integer";
-    const QString text = ErrorDialog::text(message);
-    EXPECT_EQ(text, "\"" + GetParam().shown + "\" is an invalid integer." + kTail) << GetParam().what;
-    EXPECT_TRUE(readsInOrder(text, QStringLiteral("\" is an invalid integer."))) << GetParam().what;
-    // Laid out as it came, the message itself reads backwards.
-    if (GetParam().typed.contains(u'\u202E')) {
-        EXPECT_FALSE(readsInOrder(message, QStringLiteral(" is an invalid")));
-    }
+    EXPECT_EQ(ErrorDialog::text(message), kOpen + GetParam().shown + kClose + "." + kTail);
 }
 
-INSTANTIATE_TEST_SUITE_P(DirectionMarks, ErrorDialogIsolationTest,
-                         testing::Values(Typed{"an override", QStringLiteral("\u202E12ab"),
-                                               kFsi + QStringLiteral("\u202E12ab") + kPdi},
-                                         Typed{"an isolate closed early", QStringLiteral("\u2069\u202Eab"),
-                                               kFsi + kFsi + QStringLiteral("\u2069\u202Eab") + kPdi},
-                                         Typed{"an isolate left open", QStringLiteral("\u2067ab"),
-                                               kFsi + QStringLiteral("\u2067ab") + kPdi + kPdi},
-                                         Typed{"a paragraph break", QStringLiteral("a\n\u202Eb"),
-                                               kFsi + "a" + kPdi + "\n" + kFsi + QStringLiteral("\u202Eb") + kPdi},
-                                         Typed{"the program's words", QStringLiteral("\u202E1\" is an invalid integer"),
-                                               kFsi + QStringLiteral("\u202E1\" is an invalid integer") + kPdi}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Characters, ErrorDialogInvisiblesTest,
+    testing::Values(
+        Typed{"NUL between digits", QStringLiteral("1") + QChar(0) + "2", QStringLiteral("1\\u{0000}2")},
+        Typed{"a zero-width space", QStringLiteral("1\u200B2"), QStringLiteral("1\\u{200B}2")},
+        Typed{"a byte order mark", QStringLiteral("\uFEFF7"), QStringLiteral("\\u{FEFF}7")},
+        Typed{"a tab and a line break", QStringLiteral("1\t\n"), QStringLiteral("1\\u{0009}\\u{000A}")},
+        Typed{"a right-to-left override", QStringLiteral("\u202E12ab"), QStringLiteral("\\u{202E}12ab")},
+        Typed{"an isolate closed early", QStringLiteral("\u2069ab"), QStringLiteral("\\u{2069}ab")},
+        Typed{"a lone surrogate", QString(QChar(0xD800)) + "1", QStringLiteral("\\u{D800}1")},
+        Typed{"a variation selector", QStringLiteral("7\uFE0F"), QStringLiteral("7\\u{FE0F}")},
+        Typed{"a tag character beyond the BMP", QStringLiteral("7\U000E0041"), QStringLiteral("7\\u{E0041}")},
+        Typed{"visible text as typed", QStringLiteral("\u05E9\u05DC\u05D5\u05DD \U0001F600 \\u{0}"),
+              QStringLiteral("\u05E9\u05DC\u05D5\u05DD \U0001F600 \\u{0}")}),
+    RowName());
+// clang-format on
+
+TEST(ErrorDialogText, ShortensBetweenWholeEscapes) {
+    const QString nul = QStringLiteral("\\u{0000}");
+    const QString message = "\"" + QString(200, QChar(0)) + "\" is an invalid integer";
+    // 40 and 20 characters at most on either side: five escapes, and two.
+    EXPECT_EQ(ErrorDialog::text(message),
+              kOpen + nul.repeated(5) + QStringLiteral("\u2026") + nul.repeated(2) + kClose + "." + kTail);
+    EXPECT_EQ(ErrorDialog::details(message), kOpen + nul.repeated(200) + kClose);
+}
+
+// Where a character stands on screen: its line, and its left and right edges.
+struct Place {
+    int line;
+    qreal left;
+    qreal right;
+};
+
+Place placeOf(const QTextBlock& block, int at) {
+    const QTextLine line = block.layout()->lineForTextPosition(at);
+    const qreal leading = line.cursorToX(at, QTextLine::Leading);
+    const qreal trailing = line.cursorToX(at, QTextLine::Trailing);
+    return {line.lineNumber(), std::min(leading, trailing), std::max(leading, trailing)};
+}
+
+bool before(const Place& a, const Place& b) { return a.line < b.line || (a.line == b.line && a.right <= b.left + 0.5); }
+
+// Checks, on the layout that `document` shows, that the paragraph with the
+// conversion's message reads left to right: the opening quote, then every
+// character of the quoted text, then the closing quote and the words
+// `" is an invalid integer`, each after the one before.
+void expectReadsLeftToRight(QTextDocument& document, const char* where) {
+    SCOPED_TRACE(where);
+    document.size();  // lays it all out
+    const QString end = QStringLiteral("\" is an invalid integer");
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const qsizetype close = text.lastIndexOf(end);
+        if (close < 0) continue;
+        ASSERT_GT(block.layout()->lineCount(), 0);
+        const int open = static_cast<int>(text.indexOf(u'"'));
+        ASSERT_GE(open, 0);
+        const Place opening = placeOf(block, open);
+        const Place closing = placeOf(block, static_cast<int>(close));
+        for (int at = open + 1; at < close; ++at) {
+            if (text[at] == kFsi[0] || text[at] == kPdi[0]) continue;
+            const Place typed = placeOf(block, at);
+            EXPECT_TRUE(before(opening, typed)) << "character " << at << " stands before the opening quote";
+            EXPECT_TRUE(before(typed, closing)) << "character " << at << " stands after the closing quote";
+        }
+        for (int at = static_cast<int>(close); at + 1 < close + end.size(); ++at) {
+            if (text[at + 1] == u' ') continue;  // a space may end a line
+            EXPECT_TRUE(before(placeOf(block, at), placeOf(block, at + 1))) << "the words, at " << at;
+        }
+        return;
+    }
+    ADD_FAILURE() << "no paragraph holds the conversion's message";
+}
+
+class ErrorDialogDirectionTest : public testing::TestWithParam<Typed> {};
+
+TEST_P(ErrorDialogDirectionTest, TheSentencesReadLeftToRightOnScreen) {
+    const std::string message = ("\"" + GetParam().typed + "\" is an invalid integer").toStdString();
+    withDialog(message, [](QMessageBox& box) {
+        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        auto* document = label->findChild<QTextDocument*>();
+        ASSERT_NE(document, nullptr) << "the label lays its text out in a document of its own";
+        expectReadsLeftToRight(*document, "the text");
+        if (QAbstractButton* details = detailsButton(box)) {
+            details->click();
+            auto* edit = box.findChild<QTextEdit*>();
+            ASSERT_NE(edit, nullptr);
+            QApplication::processEvents();
+            expectReadsLeftToRight(*edit->document(), "the details");
+        }
+        box.button(QMessageBox::Ok)->click();
+    });
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ErrorDialogDirectionTest,
+    testing::Values(
+        Typed{"Hebrew", QStringLiteral("\u05E9\u05DC\u05D5\u05DD"), {}},
+        Typed{"Latin then Hebrew and digits", QStringLiteral("abc \u05E9\u05DC\u05D5\u05DD 12"), {}},
+        Typed{"Arabic with its digits", QStringLiteral("\u0661\u0662 \u0639\u0631\u0628\u064A"), {}},
+        Typed{"an override", QStringLiteral("\u202E12ab"), {}},
+        Typed{"an isolate left open", QStringLiteral("\u2067\u05E9\u05DC"), {}},
+        Typed{"a long Hebrew text that wraps",
+              QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD 12 ").repeated(40), {}}),
+    RowName());
+// clang-format on
+
+struct Copy {
+    const char* name;
+    std::function<void(QMessageBox&)> copy;
+};
+
+class ErrorDialogCopyTest : public testing::TestWithParam<Copy> {};
+
+TEST_P(ErrorDialogCopyTest, CopiesTheTextAsShownWithoutTheMarks) {
+    const QString typed = QStringLiteral("abc\u05E9\u05DC") + QString(120, u'7');
+    QApplication::clipboard()->clear();
+    withDialog(("\"" + typed + "\" is an invalid integer").toStdString(), [](QMessageBox& box) {
+        GetParam().copy(box);
+        QApplication::processEvents();
+        const QString copied = QApplication::clipboard()->text();
+        EXPECT_TRUE(copied.contains(QStringLiteral("\"abc\u05E9\u05DC777"))) << copied.left(200).toStdString();
+        for (const QString& mark : {kLrm, kFsi, kPdi}) EXPECT_FALSE(copied.contains(mark));
+        box.button(QMessageBox::Ok)->click();
+    });
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ErrorDialogCopyTest,
+    testing::Values(
+        Copy{"a selection of the text", [](QMessageBox& box) {
+                 auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                 label->setSelection(0, static_cast<int>(label->text().size()));
+                 QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+             }},
+        Copy{"a selection of the details", [](QMessageBox& box) {
+                 detailsButton(box)->click();
+                 auto* edit = box.findChild<QTextEdit*>();
+                 edit->selectAll();
+                 QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+             }}),
+    RowName());
+// clang-format on
 
 class ErrorDialogShorteningTest : public testing::TestWithParam<QString> {};
 
@@ -177,9 +296,9 @@ TEST_P(ErrorDialogShorteningTest, CutsOnlyBetweenWholeCharacters) {
     QString typed;
     for (int i = 0; i < 200; ++i) typed += character;
     const QString message = "\"" + typed + "\" is an invalid integer";
-    EXPECT_EQ(ErrorDialog::text(message), "\"" + kFsi + character.repeated(40) + QStringLiteral("\u2026") +
-                                              character.repeated(20) + kPdi + "\" is an invalid integer." + kTail);
-    EXPECT_EQ(ErrorDialog::details(message), "\"" + kFsi + typed + kPdi + "\" is an invalid integer");
+    EXPECT_EQ(ErrorDialog::text(message), kOpen + character.repeated(40) + QStringLiteral("\u2026") +
+                                              character.repeated(20) + kClose + "." + kTail);
+    EXPECT_EQ(ErrorDialog::details(message), kOpen + typed + kClose);
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, ErrorDialogShorteningTest,
@@ -197,12 +316,12 @@ TEST(ErrorDialogText, ShortensALetterUnderEndlessAccentsBetweenCodePoints) {
 TEST(ErrorDialogText, DetailsOfAMegabyteHoldItsEndsAndItsLength) {
     const QString typed = "1" + QString(1'000'000, u'2') + "3";
     const QString details = ErrorDialog::details("\"" + typed + "\" is an invalid integer");
-    EXPECT_EQ(details, "\"" + kFsi + typed.first(2000) + QStringLiteral("\u2026") + typed.last(2000) + kPdi +
-                           "\" is an invalid integer\n\nThe text has 1000002 characters; only its first and last "
-                           "2000 are shown.");
+    EXPECT_EQ(details, kOpen + typed.first(2000) + QStringLiteral("\u2026") + typed.last(2000) + kClose + "\n" +
+                           kLrm + "\n" + kLrm +
+                           "The text has 1000002 characters; only its first and last 2000 are shown.");
     // Not a conversion's message: shortened all the same.
     const QString other = ErrorDialog::details(QString(10'000, u'x'));
-    EXPECT_TRUE(other.startsWith(QString(2000, u'x') + QStringLiteral("\u2026") + QString(2000, u'x') + "\n\n"));
+    EXPECT_TRUE(other.startsWith(kLrm + QString(2000, u'x') + QStringLiteral("\u2026") + QString(2000, u'x') + "\n"));
     EXPECT_TRUE(
         other.endsWith(QStringLiteral("The message has 10000 characters; only its first and last 2000 are shown.")));
 }
@@ -222,7 +341,7 @@ TEST(ErrorDialog, ReusesOneBoxAndStartsEachFailureAfresh) {
     EXPECT_EQ(withDialog(dialog, "\"y\" is an invalid integer",
                          [&](QMessageBox& box) {
                              EXPECT_EQ(&box, first);
-                             EXPECT_EQ(box.text(), "\"" + kFsi + "y" + kPdi + "\" is an invalid integer." + kTail);
+                             EXPECT_EQ(box.text(), kOpen + "y" + kClose + "." + kTail);
                              EXPECT_EQ(detailsButton(box), nullptr);
                              EXPECT_TRUE(box.detailedText().isEmpty());
                              box.button(QMessageBox::Cancel)->click();

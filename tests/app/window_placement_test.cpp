@@ -85,6 +85,46 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 // clang-format on
 
+struct ScrollRoom {
+    const char* name;
+    QSize available;  // one screen's available area, in logical pixels
+    QSize client;     // the client area it opens with
+};
+
+class ScrollRoomTest : public testing::TestWithParam<ScrollRoom> {};
+
+// Scroll bars 15 pixels thick: the room one of them takes is added when the
+// screen has it, and only then.
+TEST_P(ScrollRoomTest, TakesTheRoomOfTheOneScrollBarNeeded) {
+    const ScrollRoom& r = GetParam();
+    const QRect area(QPoint(0, 0), r.available);
+    const QRect client = placeClientArea(oneScreen(area, area), kFrame, QSize(15, 15));
+    EXPECT_EQ(client.size(), r.client);
+    EXPECT_TRUE(area.contains(client.marginsAdded(kFrame)));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScrollRoomTest,
+    testing::Values(
+        ScrollRoom{"800 x 600: scrolls down, as wide as the bar needs", {800, 600}, {735, 572}},
+        ScrollRoom{"1366 x 768 at 125 %", {1093, 614}, {735, 586}},
+        ScrollRoom{"1366 x 768 at 150 %", {911, 512}, {735, 484}},
+        ScrollRoom{"1920 x 1080 at 200 %", {960, 540}, {735, 512}},
+        ScrollRoom{"a frame and 10 pixels wider than designed: what there is", {738, 600}, {730, 572}},
+        ScrollRoom{"narrow and tall: scrolls across, as high as the bar needs", {700, 900}, {692, 655}},
+        ScrollRoom{"640 x 480: both scroll, nothing to add", {640, 480}, {632, 452}},
+        ScrollRoom{"room for the designed size: no bar, nothing added", {728, 668}, {720, 640}}),
+    RowName());
+// clang-format on
+
+TEST(Placement, OnAWaylandLikeOutputTooSmallTheCompositorSizesTheWindow) {
+    EXPECT_TRUE(compositorShouldSize(QRect(0, 0, 800, 600)));
+    EXPECT_TRUE(compositorShouldSize(QRect(0, 0, 1366, 720)));
+    EXPECT_FALSE(compositorShouldSize(QRect(0, 0, 1366, 768)));
+    EXPECT_FALSE(compositorShouldSize(QRect(0, 0, 1920, 1080)));
+}
+
 TEST(Placement, MainWindowOpensCentredOnTheOffscreenPlatformsOneScreen) {
     // Qt 6.4's offscreen platform has one 800 x 800 screen, nothing to its left.
     ASSERT_EQ(QGuiApplication::screens().size(), 1);

@@ -11,7 +11,9 @@
 #   timer shows, in the buffer the compositor displays, the picture rendered
 #   offscreen for the same counts; closed as the compositor's close button
 #   does, the program ends with status 0 (and does not hang: a minute and a
-#   half at most).
+#   half at most);
+# - on an 800 x 600 output, the program's window opens maximised, and its
+#   whole window (Qt's title bar included) fits the size the compositor gave.
 # Skipped (77) where weston or Qt's Wayland plugin is missing.
 #   wayland_test.sh PROGRAM WAYLAND_BUILD RENDER_PICTURE
 set -euo pipefail
@@ -93,3 +95,34 @@ fi
 grep -qF "exposed: $caption" "$work/build.out" || fail "the window was not exposed with its caption"
 grep -q '^built:' "$work/build.out" || fail "the construction's picture was not shown"
 echo "ok: on Wayland the ${floors} x ${windows} building equals the offscreen picture; closing ended with 0"
+
+# An output too small for the window and a title bar.
+weston --backend=headless-backend.so --socket=tervika-small --width=800 --height=600 --idle-time=0 \
+  >"$work/weston-small.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -S "$XDG_RUNTIME_DIR/tervika-small" ] && break
+  sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/tervika-small" ] || fail "the second weston did not start"
+WAYLAND_DISPLAY=tervika-small WAYLAND_DEBUG=client "$program" 2>"$work/small.log" &
+small_pid=$!
+pids+=("$small_pid")
+configured= geometry=
+for _ in $(seq 200); do
+  # The compositor's last size for the toplevel, and the window's extent in the surface.
+  configured=$(sed -n 's/.*xdg_toplevel@[0-9]*\.configure(\([1-9][0-9]*\), \([1-9][0-9]*\),.*/\1 \2/p' "$work/small.log" | tail -n 1)
+  geometry=$(sed -n 's/.*xdg_surface@[0-9]*\.set_window_geometry([0-9-]*, [0-9-]*, \([0-9]*\), \([0-9]*\)).*/\1 \2/p' "$work/small.log" | tail -n 1)
+  [ -n "$configured" ] && [ -n "$geometry" ] && [ "$configured" = "$geometry" ] && break
+  kill -0 "$small_pid" 2>/dev/null || fail "the program ended on its own on the small output"
+  sleep 0.1
+done
+kill "$small_pid"
+grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$work/small.log" || fail "the window did not ask to be maximised on 800 x 600"
+read -r configured_width configured_height <<<"${configured:-0 0}"
+read -r width height <<<"${geometry:-0 0}"
+if [ "$configured_width" -gt 800 ] || [ "$configured_height" -gt 600 ] || [ "$width" -gt "$configured_width" ] ||
+  [ "$height" -gt "$configured_height" ] || [ "$width" -eq 0 ]; then
+  fail "on 800 x 600 the compositor gave ${configured:-nothing}, the window takes ${geometry:-nothing}"
+fi
+echo "ok: on an 800 x 600 output the window is maximised to $configured_width x $configured_height and fits"
