@@ -12,6 +12,10 @@ set -euo pipefail
 zip="$1"
 shift
 plugins=("$@")
+if [ "${#plugins[@]}" -eq 0 ]; then
+  echo "usage: dlls_test.sh ZIP PLUGIN..." >&2
+  exit 2
+fi
 
 objdump=x86_64-w64-mingw32-objdump
 wine_dlls=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows

@@ -40,12 +40,25 @@ exe=$(echo "$work"/unpacked/*/tervika.exe)
 "$wine_run" cmd /c exit 0 >/dev/null 2>&1
 
 caption='Zaverecna praca - TERVIKA'
+# Prints the one window mapped with a name that matches, looking for a
+# minute; a window of an earlier run may still be going away meanwhile.
+find_window() {
+  local found
+  for _ in $(seq 300); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    if [ -n "$found" ] && xdotool getwindowgeometry "$found" >/dev/null 2>&1; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
 program_pid=
 start_program() {
   "$wine_run" "$exe" >"$work/program.log" 2>&1 &
   program_pid=$!
-  wid=$(timeout 60 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1) ||
-    { cat "$work/program.log"; fail "no window named \"$caption\" mapped"; }
+  wid=$(find_window "^$caption\$") || { cat "$work/program.log"; fail "no window named \"$caption\" mapped"; }
   xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
 }
 # Waits for the program to end, and checks its exit status.
@@ -96,7 +109,7 @@ echo "ok: the ${floors} x ${windows} building equals the Linux program's picture
 
 # A text that is no integer: the dialog, then Cancel (Tab from OK, Space).
 type_count "${floor_edit[@]}" abc
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^tervika$' | head -n 1) ||
+dialog=$(find_window '^tervika$') ||
   fail "no dialog captioned \"tervika\" after a text that is no integer"
 xdotool windowactivate --sync "$dialog" 2>/dev/null || true
 xdotool key --window "$dialog" Tab space
