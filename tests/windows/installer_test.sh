@@ -14,17 +14,8 @@ setup="$(realpath "$1")"
 zip="$(realpath "$2")"
 wine_run="$3"
 
-source "$(dirname "$0")/../desktop/x11_session.sh" xdotool wrestool unzip wine
-[ -f "$setup" ] || { echo "FAIL: no $setup (script/windows makes it)"; exit 1; }
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-export WINEPREFIX="$work/wine" WINEPATH=""
-# Wine's own window system, not the Linux build's X11 plugin.
-unset QT_QPA_PLATFORM
-"$wine_run" cmd /c exit 0 >/dev/null 2>&1
+source "$(dirname "$0")/wine_session.sh" xdotool wrestool
+[ -f "$setup" ] || fail "no $setup (script/windows makes it)"
 
 wrestool -x --raw --type=24 "$setup" | tr -s ' \n' ' ' | grep -q 'requestedExecutionLevel level="asInvoker"' ||
   fail "the installer's manifest does not run it with the user's own rights (asInvoker)"

@@ -21,23 +21,13 @@ render_picture="$3"
 floors=2
 windows=3
 
-source "$(dirname "$0")/../desktop/x11_session.sh" xdotool import compare openbox unzip wine
-[ -x "$render_picture" ] || { echo "FAIL: no Linux render_picture at $render_picture (script/windows test builds it)"; exit 1; }
+source "$(dirname "$0")/wine_session.sh" xdotool import compare openbox
+[ -x "$render_picture" ] || fail "no Linux render_picture at $render_picture (script/windows test builds it)"
 
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-# A Wine prefix of this test's own, and no DLL path but the program's folder.
-export WINEPREFIX="$work/wine" WINEPATH=""
-# Wine's own window system, not the Linux build's X11 plugin.
-unset QT_QPA_PLATFORM
 openbox >/dev/null 2>&1 &
 pids+=($!)
 unzip -q "$zip" -d "$work/unpacked"
 exe=$(echo "$work"/unpacked/*/tervika.exe)
-"$wine_run" cmd /c exit 0 >/dev/null 2>&1
 
 caption='Zaverecna praca - TERVIKA'
 # Prints the one window mapped with a name that matches, looking for a
