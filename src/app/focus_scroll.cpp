@@ -13,7 +13,7 @@
 #include "focus_ring.h"
 
 FocusScroll::FocusScroll(QScrollArea& scroll, QWidget& picture)
-    : QObject(&scroll), scroll_(scroll), picture_(picture) {
+    : QObject(&scroll), scroll_(scroll), viewport_(scroll.viewport()), picture_(picture) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { revealLater(now); });
     scroll.viewport()->installEventFilter(this);
     picture.installEventFilter(this);
@@ -66,7 +66,9 @@ bool FocusScroll::scrollByKey(int key) {
 }
 
 bool FocusScroll::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scroll_.viewport() && event->type() == QEvent::Resize) {
+    // Compared by address alone: events come while the scroll area is being
+    // destroyed too, when its members may no longer be called.
+    if (watched == viewport_ && event->type() == QEvent::Resize) {
         revealLater(scroll_.window()->focusWidget());
     } else if (watched == &picture_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

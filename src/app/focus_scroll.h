@@ -33,5 +33,6 @@ private:
     void updatePictureStop();
 
     QScrollArea& scroll_;
+    const QObject* viewport_;
     QWidget& picture_;
 };
