@@ -16,8 +16,9 @@
 // standard error for whoever started it from one.
 void reportDisplayFailure(const QString& reasons, bool pluginMissing) {
     const QLatin1StringView advice =
-        pluginMissing ? QLatin1StringView("install tervika again, or unpack the whole zip: the folder platforms must "
-                                          "lie beside tervika.exe")
+        pluginMissing ? QLatin1StringView(
+                            "install tervika again, or unpack the whole zip: the folder platforms must "
+                            "lie beside tervika.exe")
                       : QLatin1StringView("start it on the Windows desktop");
     const QString line = QStringLiteral("tervika: cannot start: %1; %2").arg(reasons, advice);
     std::fputs(line.toLocal8Bit().append('\n').constData(), stderr);

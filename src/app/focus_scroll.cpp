@@ -72,7 +72,8 @@ bool FocusScroll::eventFilter(QObject* watched, QEvent* event) {
         revealLater(scroll_.window()->focusWidget());
     } else if (watched == &picture_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) return scrollByKey(key->key());
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
+            return scrollByKey(key->key());
     }
     return false;
 }

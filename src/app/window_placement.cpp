@@ -33,7 +33,8 @@ QRect placeClientArea(const ScreenLayout& screens, const QMargins& frame, QSize 
     const bool scrollsDown = client.height() < kDesignedClientSize.height();
     const bool scrollsAcross = client.width() < kDesignedClientSize.width();
     if (scrollsDown && !scrollsAcross) client.rwidth() = std::min(room.width(), client.width() + scrollBars.width());
-    if (scrollsAcross && !scrollsDown) client.rheight() = std::min(room.height(), client.height() + scrollBars.height());
+    if (scrollsAcross && !scrollsDown)
+        client.rheight() = std::min(room.height(), client.height() + scrollBars.height());
     client = client.expandedTo(kLeastClientSize);
     const QSize frameSize = client + frameExtra;
     // Centred, then pulled back so that the frame's top-left corner lies in
@@ -63,8 +64,7 @@ class FramedPlacement final : public QObject {
 public:
     static constexpr int kGiveUpMs = 3000;
 
-    FramedPlacement(QWidget& window, QSize scrollBars)
-        : QObject(&window), window_(window), scrollBars_(scrollBars) {
+    FramedPlacement(QWidget& window, QSize scrollBars) : QObject(&window), window_(window), scrollBars_(scrollBars) {
         window.installEventFilter(this);
     }
 

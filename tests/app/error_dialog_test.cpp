@@ -316,9 +316,8 @@ TEST(ErrorDialogText, ShortensALetterUnderEndlessAccentsBetweenCodePoints) {
 TEST(ErrorDialogText, DetailsOfAMegabyteHoldItsEndsAndItsLength) {
     const QString typed = "1" + QString(1'000'000, u'2') + "3";
     const QString details = ErrorDialog::details("\"" + typed + "\" is an invalid integer");
-    EXPECT_EQ(details, kOpen + typed.first(2000) + QStringLiteral("\u2026") + typed.last(2000) + kClose + "\n" +
-                           kLrm + "\n" + kLrm +
-                           "The text has 1000002 characters; only its first and last 2000 are shown.");
+    EXPECT_EQ(details, kOpen + typed.first(2000) + QStringLiteral("\u2026") + typed.last(2000) + kClose + "\n" + kLrm +
+                           "\n" + kLrm + "The text has 1000002 characters; only its first and last 2000 are shown.");
     // Not a conversion's message: shortened all the same.
     const QString other = ErrorDialog::details(QString(10'000, u'x'));
     EXPECT_TRUE(other.startsWith(kLrm + QString(2000, u'x') + QStringLiteral("\u2026") + QString(2000, u'x') + "\n"));

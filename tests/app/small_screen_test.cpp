@@ -20,9 +20,9 @@ const QMargins kFrame(4, 24, 4, 4);
 
 struct SmallScreen {
     const char* name;
-    QSize available;  // one screen's available area, in logical pixels
-    bool across;      // whether the view scrolls across
-    bool down;        // whether it scrolls down
+    QSize available;   // one screen's available area, in logical pixels
+    bool across;       // whether the view scrolls across
+    bool down;         // whether it scrolls down
     bool buttonShows;  // whether some of "Postav!" shows at the start
 };
 
@@ -71,7 +71,8 @@ TEST_P(SmallScreenTest, EveryFocusedControlIsInViewWithItsRing) {
     EXPECT_TRUE(wholeInView(FocusRing::around(*buildButton()))) << "after Shift+Tab";
     press(Qt::Key_Tab);
     // The designed order, then the picture, then round again.
-    const std::vector<QWidget*> order{picture(), floorEdit(), floorSlider(), windowSlider(), windowEdit(), buildButton()};
+    const std::vector<QWidget*> order{picture(),      floorEdit(),  floorSlider(),
+                                      windowSlider(), windowEdit(), buildButton()};
     for (QWidget* next : order) {
         ASSERT_EQ(QApplication::focusWidget(), next);
         const QRect ring = FocusRing::around(*next);
