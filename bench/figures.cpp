@@ -4,6 +4,7 @@
 #include "figures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace bench {
@@ -14,6 +15,31 @@ Summary summarize(std::vector<double> samples) {
     const std::size_t n = samples.size();
     const double median = n % 2 == 1 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
     return {median, samples.front(), samples.back()};
+}
+
+Summary medianInterval(std::vector<double> samples) {
+    if (samples.empty()) return {};
+    const Summary whole = summarize(samples);
+    std::sort(samples.begin(), samples.end());
+    // The count below the median is binomial(n, 1/2); 1.96 standard deviations
+    // of it either side of n/2 bound the interval.
+    const double n = static_cast<double>(samples.size());
+    const double half = 1.96 * std::sqrt(n) / 2;
+    const auto at = [&](double rank) {
+        const double clamped = std::clamp(rank, 0.0, n - 1);
+        return samples[static_cast<std::size_t>(clamped)];
+    };
+    return {whole.median, at(std::floor(n / 2 - half)), at(std::ceil(n / 2 + half) - 1)};
+}
+
+Summary middleRange(std::vector<double> samples, double share) {
+    if (samples.empty()) return {};
+    const Summary whole = summarize(samples);
+    std::sort(samples.begin(), samples.end());
+    const double last = static_cast<double>(samples.size() - 1);
+    const double cut = (1 - share) / 2;
+    return {whole.median, samples[static_cast<std::size_t>(std::lround(last * cut))],
+            samples[static_cast<std::size_t>(std::lround(last * (1 - cut)))]};
 }
 
 namespace {

@@ -20,6 +20,16 @@ struct Summary {
 // greatest of `samples`; all zero when there are none.
 Summary summarize(std::vector<double> samples);
 
+// The median of `samples` between the bounds of its 95 % confidence interval,
+// from the order statistics (no assumption about the distribution): the
+// median lies between the returned min and max in 95 of 100 such runs.
+Summary medianInterval(std::vector<double> samples);
+
+// The median of `samples` between the bounds of the middle `share` of them,
+// e.g. the 10th and 90th percentiles for 0.8: a spread that one stray run
+// does not decide.
+Summary middleRange(std::vector<double> samples, double share);
+
 // The summary of one field over a set of runs: summarizeOf(runs, &Run::cpuMs).
 template <typename Run, typename Value>
 Summary summarizeOf(const std::vector<Run>& runs, Value Run::*field) {

@@ -7,9 +7,16 @@
 // spawned to the moment its window has been shown, as reported by the
 // preloaded shown_probe; the peak resident size comes from wait4.
 //
+// The program and the stock controls are started back to back in every
+// round, in turns first and second, and the figure judged is the median of
+// the ratios of those pairs: a pair shares the machine's state of the moment
+// (caches, other load), so its ratio is steadier than a ratio of medians.
+// How many rounds, and why, is in bench/README.md.
+//
 //   startup_bench <libshown_probe.so> <tervika> <comparison_window>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -30,9 +37,14 @@ extern char** environ;
 
 namespace {
 
-constexpr int kWarmUpRounds = 2;
-constexpr int kRounds = 20;
+constexpr int kWarmUpRounds = 3;
+constexpr int kRounds = 150;
 constexpr int kShowTimeoutMs = 20'000;
+// A pause before each start, so that it does not overlap the previous
+// process's teardown (its X resources freed by the server, its memory given
+// back): without it each start took ~40 ms longer, more so after a larger
+// window, and the order within a pair showed in the ratio.
+constexpr useconds_t kSettleUs = 100'000;
 
 struct Start {
     double shownMs = 0;  // from spawn to shown
@@ -115,6 +127,21 @@ private:
 
 enum Kind { kProgram, kControls, kEmpty, kKinds };
 
+// Keeps this process and the ones it starts on the last processor, so that
+// the X server has the others: a start then does not wait for the server, or
+// move between processors halfway, by chance. This halved the spread of the
+// pairs' ratios on a 2-processor machine.
+void keepToLastProcessor() {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) < 2) return;
+    int last = CPU_SETSIZE - 1;
+    while (!CPU_ISSET(last, &allowed)) --last;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(last, &one);
+    sched_setaffinity(0, sizeof one, &one);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -128,15 +155,17 @@ int main(int argc, char* argv[]) {
         {argv[3], "empty"},
     }};
 
+    keepToLastProcessor();
     try {
         Launcher launcher(argv[1]);
         std::array<std::vector<double>, kKinds> shown, peak;
         std::vector<double> ratio, cpuRatio, extra;
         for (int round = 0; round < kWarmUpRounds + kRounds; ++round) {
             std::array<Start, kKinds> starts;
-            // Each kind goes first, second and last in turn.
-            for (int i = 0; i < kKinds; ++i) {
-                const int kind = (round + i) % kKinds;
+            // The pair back to back, each of the two first in turn; the empty window last.
+            const bool programFirst = round % 2 == 0;
+            for (const int kind : {programFirst ? kProgram : kControls, programFirst ? kControls : kProgram, kEmpty}) {
+                usleep(kSettleUs);
                 starts[kind] = launcher.run(commands[kind]);
             }
             if (round < kWarmUpRounds) continue;
@@ -156,7 +185,9 @@ int main(int argc, char* argv[]) {
         printRow({"start-up: the program", summarize(shown[kProgram]), "ms", 1, "", bench::Verdict::Info});
         printRow({"start-up: its controls alone", summarize(shown[kControls]), "ms", 1, "", bench::Verdict::Info});
         printRow({"start-up: an empty window", summarize(shown[kEmpty]), "ms", 1, "", bench::Verdict::Info});
-        printRow({"start-up: program / controls", r, "x", 3, "<= 1.05", bench::verdict(r.median <= 1.05)});
+        printRow({"start-up: program / controls", r, "x", 3, "<= 1.00", bench::verdict(r.median <= 1.00)});
+        printRow({"  the median's 95 % interval", bench::medianInterval(ratio), "x", 3, "", bench::Verdict::Info});
+        printRow({"  the middle 80 % of the pairs", bench::middleRange(ratio, 0.8), "x", 3, "", bench::Verdict::Info});
         printRow({"  CPU until shown, program / controls", summarize(cpuRatio), "x", 3, "", bench::Verdict::Info});
         printRow({"peak RSS: the program", summarize(peak[kProgram]), "MiB", 2, "", bench::Verdict::Info});
         printRow({"peak RSS: its controls alone", summarize(peak[kControls]), "MiB", 2, "", bench::Verdict::Info});
