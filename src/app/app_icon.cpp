@@ -4,12 +4,13 @@
 #include "app_icon.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
-#include <QTimer>
 #include <QWidget>
-#include <QWindow>
+
+#include "first_frame.h"
 
 QImage houseIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -46,28 +47,23 @@ QIcon applicationIcon() {
 
 namespace {
 
-// Waits until the window is first on screen, then adds the large sizes once
-// the event loop has finished showing it (the window paints its exposed area
-// while it handles the expose event itself), and goes.
-class LargeIconSizes final : public QObject {
+// Sets the window's icon as it is first shown, before it is mapped: its
+// native window exists by then, so the images go to the display once. An
+// icon set before that goes twice, as Qt makes the native window and again
+// as the widget hands it over.
+class IconOnShow final : public QObject {
 public:
-    explicit LargeIconSizes(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+    explicit IconOnShow(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The native window exists from the first show on: watch it.
-        if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle() != nullptr) {
+        if (watched == &window_ && event->type() == QEvent::Show) {
             window_.removeEventFilter(this);
-            window_.windowHandle()->installEventFilter(this);
-        } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose &&
-                   window_.windowHandle()->isExposed()) {
-            window_.windowHandle()->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                QIcon icon = window_.windowIcon();
-                for (const int size : kLateWindowIconSizes) icon.addPixmap(QPixmap::fromImage(houseIcon(size)));
-                window_.setWindowIcon(icon);
-                deleteLater();
-            });
+            const QIcon icon = applicationIcon();
+            window_.setWindowIcon(icon);
+            // Also for the windows that have no icon of their own.
+            if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(icon);
+            deleteLater();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -78,4 +74,14 @@ private:
 
 }  // namespace
 
-void addLargeIconSizesOncePainted(QWidget& window) { new LargeIconSizes(window); }
+void giveWindowIcon(QWidget& window) {
+    new IconOnShow(window);
+    afterFirstFrame(window, [&window] {
+        const QIcon early = window.windowIcon();
+        QIcon icon = early;
+        for (const int size : kLateWindowIconSizes) icon.addPixmap(QPixmap::fromImage(houseIcon(size)));
+        window.setWindowIcon(icon);
+        // The application's icon, where it is the window's, grows with it.
+        if (QGuiApplication::windowIcon().cacheKey() == early.cacheKey()) QGuiApplication::setWindowIcon(icon);
+    });
+}

@@ -15,19 +15,21 @@ class QWidget;
 // icon theme's files are written from the same drawing at build time.
 
 // The icon theme gets its sizes from packaging/CMakeLists.txt. The window
-// starts with the sizes window managers draw beside it: title bar, task bar
-// and switcher. The two large images, 320 KB for the display, would add
-// about 5% to the start-up, so they follow once the window is on screen, for
-// switchers and HiDPI task bars that show it larger.
-inline constexpr std::array<int, 4> kWindowIconSizes{16, 32, 48, 64};
-inline constexpr std::array<int, 2> kLateWindowIconSizes{128, 256};
+// starts with the sizes its title bar shows, at 100 % and 200 %; the larger
+// ones, for task bars and switchers, follow right after the first frame.
+// Painting them and sending them to the display (350 KB) before it would cost
+// the start-up about 1 % for the two middle sizes and 5 % for the two large
+// ones (bench/README.md).
+inline constexpr std::array<int, 2> kWindowIconSizes{16, 32};
+inline constexpr std::array<int, 4> kLateWindowIconSizes{48, 64, 128, 256};
 
 // The icon at `size` x `size` pixels.
 QImage houseIcon(int size);
 
-// The window's icon at the start, in the kWindowIconSizes.
+// The icon in the kWindowIconSizes.
 QIcon applicationIcon();
 
-// Adds the kLateWindowIconSizes to `window`'s icon right after it is first
-// on screen, painted.
-void addLargeIconSizesOncePainted(QWidget& window);
+// Gives `window` the icon in the kWindowIconSizes as it is first shown, and
+// adds the kLateWindowIconSizes right after its first frame. The application
+// takes the window's icon, for windows without their own, when it has none.
+void giveWindowIcon(QWidget& window);

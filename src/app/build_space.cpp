@@ -39,8 +39,7 @@ TBuildSpace::TBuildSpace(QWidget* parent)
     // The designed tab order ends at the button; the picture follows it while the window scrolls.
     QWidget::setTabOrder(Build, imgout);
     new FocusScroll(*ClientScroll, *imgout);
-    setWindowIcon(applicationIcon());
-    addLargeIconSizesOncePainted(*this);
+    giveWindowIcon(*this);
     describePicture();
 
     // Qt schedules each timeout of a precise timer from the one before, not

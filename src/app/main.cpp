@@ -4,10 +4,13 @@
 #include <QAccessible>
 #include <QApplication>
 
+#include <optional>
+
 #include "accessible_roles.h"
 #include "build_space.h"
 #include "caret_rest.h"
 #include "display_check.h"
+#include "first_frame.h"
 #include "session_endings.h"
 
 int main(int argc, char* argv[]) {
@@ -19,14 +22,15 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // A session ending, Ctrl+C and a closed terminal end it as closing the window does.
     const SessionEndings sessionEndings;
-    // Ten seconds without input, and the text cursor stops blinking.
-    CaretRest caretRest;
+    // Ten seconds without input, and the text cursor stops blinking; from
+    // the first frame on, so that its look at every event costs the start
+    // nothing.
+    std::optional<CaretRest> caretRest;
 
     QAccessible::installFactory(&accessibleRoles);
     TBuildSpace window;
-    // The window's own icon: its images are painted once, not twice.
-    app.setWindowIcon(window.windowIcon());
     displayCheck.endOnceShown(window);
+    afterFirstFrame(window, [&caretRest] { caretRest.emplace(); });
     window.show();
     app.exec();
     // Closing the window and Cancel in the error dialog are both ordinary endings.

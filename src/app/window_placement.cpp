@@ -78,7 +78,7 @@ public:
             case QEvent::Resize:
             case QEvent::Paint:
             case QEvent::WindowActivate:
-                if (shown_.isValid()) check();
+                if (shown_.isValid()) checkSoon();
                 break;
             default: break;
         }
@@ -86,23 +86,33 @@ public:
     }
 
 private:
+    // The first question for the frame waits for the display's answers; it
+    // is asked right after the event at hand, not inside it, which keeps it
+    // out of the first paint. Events that come before it asks are one check.
+    void checkSoon() {
+        if (checkQueued_) return;
+        checkQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            checkQueued_ = false;
+            check();
+        });
+    }
+
     void check() {
+        if (window_.windowHandle() == nullptr) return;
         const QMargins frame = window_.windowHandle()->frameMargins();
         if (frame.isNull() && !shown_.hasExpired(kGiveUpMs)) return;
         window_.removeEventFilter(this);
         deleteLater();
-        if (frame.isNull()) return;
-        // Not from inside the event at hand, which may be a paint.
-        QTimer::singleShot(0, &window_, [window = &window_, frame, scrollBars = scrollBars_] {
-            if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-            const QRect placed = placeClientArea(currentScreens(), frame, scrollBars);
-            if (placed != window->geometry()) window->setGeometry(placed);
-        });
+        if (frame.isNull() || window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+        const QRect placed = placeClientArea(currentScreens(), frame, scrollBars_);
+        if (placed != window_.geometry()) window_.setGeometry(placed);
     }
 
     QWidget& window_;
     const QSize scrollBars_;
     QElapsedTimer shown_;
+    bool checkQueued_ = false;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -34,16 +35,21 @@ TEST_F(WindowTest, HasItsCaptionClientAreaColourAndFont) {
     EXPECT_EQ(floorEdit()->font().pixelSize(), 15);
 }
 
-// The small sizes come with the window, the large ones after its first paint.
+// The title bar's sizes come as the window is shown, the larger ones after
+// its first frame; the application takes the window's icon.
 TEST(WindowIcon, CarriesTheHouseInAllSizesOnceShown) {
+    const QIcon applicationBefore = QGuiApplication::windowIcon();
+    QGuiApplication::setWindowIcon(QIcon());
     TBuildSpace window;
-    EXPECT_EQ(window.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
 
     window.show();
+    EXPECT_EQ(window.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QList<QSize> all{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.windowIcon().availableSizes() == all; }))
         << "sizes: " << window.windowIcon().availableSizes().size();
+    EXPECT_EQ(QGuiApplication::windowIcon().availableSizes(), all);
+    QGuiApplication::setWindowIcon(applicationBefore);
     for (const int size : {16, 256}) {
         EXPECT_EQ(window.windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                   houseIcon(size))
