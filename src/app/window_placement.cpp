@@ -58,14 +58,19 @@ namespace {
 
 // Watches the window from its first showing until its frame is known (the
 // window manager tells once it has framed the window, before or soon after
-// the first paint), then places it once more with that frame. Gives up after
-// a few seconds: without a window manager there is no frame.
+// the first paint), then places it once more with that frame. Stops waiting
+// after a few seconds: without a window manager there is no frame. A window
+// manager that frames the window later (one that starts late, or replaces
+// the one before) gets it placed again with its frame when the title bar
+// would lie outside the screens' available areas; a window the user moved
+// stays where it is.
 class FramedPlacement final : public QObject {
 public:
     static constexpr int kGiveUpMs = 3000;
 
     FramedPlacement(QWidget& window, QSize scrollBars) : QObject(&window), window_(window), scrollBars_(scrollBars) {
         window.installEventFilter(this);
+        watchFraming(window, [this] { checkSoon(); });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -78,7 +83,7 @@ public:
             case QEvent::Resize:
             case QEvent::Paint:
             case QEvent::WindowActivate:
-                if (shown_.isValid()) checkSoon();
+                if (shown_.isValid() && !settled_) checkSoon();
                 break;
             default: break;
         }
@@ -86,11 +91,12 @@ public:
     }
 
 private:
-    // The first question for the frame waits for the display's answers; it
-    // is asked right after the event at hand, not inside it, which keeps it
-    // out of the first paint. Events that come before it asks are one check.
+    // The question for the frame waits for the display's answers when the
+    // frame may have changed; it is asked right after the event at hand, not
+    // inside it, which keeps it out of the first paint. Events that come
+    // before it asks are one check.
     void checkSoon() {
-        if (checkQueued_) return;
+        if (checkQueued_ || !shown_.isValid()) return;
         checkQueued_ = true;
         QTimer::singleShot(0, this, [this] {
             checkQueued_ = false;
@@ -101,17 +107,35 @@ private:
     void check() {
         if (window_.windowHandle() == nullptr) return;
         const QMargins frame = window_.windowHandle()->frameMargins();
-        if (frame.isNull() && !shown_.hasExpired(kGiveUpMs)) return;
-        window_.removeEventFilter(this);
-        deleteLater();
-        if (frame.isNull() || window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-        const QRect placed = placeClientArea(currentScreens(), frame, scrollBars_);
+        if (!settled_) {
+            if (frame.isNull() && !shown_.hasExpired(kGiveUpMs)) return;
+            settled_ = true;
+            frame_ = frame;
+            if (!frame.isNull()) place();
+            return;
+        }
+        if (frame == frame_) return;
+        frame_ = frame;
+        if (!frame.isNull() && !titleBarOnAScreen()) place();
+    }
+
+    bool titleBarOnAScreen() const {
+        const QPoint corner = window_.geometry().topLeft() - QPoint(frame_.left(), frame_.top());
+        const QList<QRect> areas = currentScreens().availableAreas;
+        return std::any_of(areas.begin(), areas.end(), [&](const QRect& area) { return area.contains(corner); });
+    }
+
+    void place() {
+        if (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+        const QRect placed = placeClientArea(currentScreens(), frame_, scrollBars_);
         if (placed != window_.geometry()) window_.setGeometry(placed);
     }
 
     QWidget& window_;
     const QSize scrollBars_;
     QElapsedTimer shown_;
+    QMargins frame_;
+    bool settled_ = false;
     bool checkQueued_ = false;
 };
 

@@ -4,6 +4,10 @@
 
 #include <QStringView>
 
+#include <functional>
+
+class QWidget;
+
 // What sets the window systems Qt runs on apart, where the program must know
 // (window_system_linux.cpp for X11 and Wayland, window_system_other.cpp).
 
@@ -16,3 +20,11 @@ bool announcesExit(QStringView message);
 // program neither its frame nor the room its panels take before the window
 // is shown (Wayland).
 bool compositorPlacesWindows();
+
+// Calls `framed` whenever a window manager may have framed `window` anew
+// after it was shown: on X11 when one reparents it or sets its frame
+// extents, as one does that starts late or replaces the one before. Qt tells
+// of neither when the window stays where it was on the screen. Elsewhere
+// the window system frames a window once, before it is shown, and this does
+// nothing. The watch goes with the window.
+void watchFraming(QWidget& window, std::function<void()> framed);
