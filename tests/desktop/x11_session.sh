@@ -4,7 +4,7 @@
 # Sourced by the tests that run the program on a real X server: starts Xvfb
 # on a free display, exports DISPLAY, and stops it on exit. A test that finds
 # no Xvfb is skipped (exit 77). Sets `work` to a temporary directory that goes
-# with it.
+# with it. The screen is 1280 x 1024 unless `x11_screen` says otherwise.
 
 for tool in Xvfb "$@"; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -24,7 +24,7 @@ stop_session() {
 trap stop_session EXIT
 
 # Xvfb picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${x11_screen:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break
