@@ -31,12 +31,17 @@ cat >"$stubs/id" <<'EOF'
 #!/bin/bash
 echo "$STUB_UID"
 EOF
+# It prints as apt-get does, on standard output, which the scripts' callers
+# must not get.
 cat >"$stubs/apt-get" <<'EOF'
 #!/bin/bash
 echo "apt-get $* [front end: ${DEBIAN_FRONTEND:-}]" >>"$STUB_CALLS"
+echo "Reading package lists..."
 EOF
+# sudo -v: asks for the password, when one is due.
 cat >"$stubs/sudo" <<'EOF'
 #!/bin/bash
+if [ "$1" = -v ]; then echo "sudo -v" >>"$STUB_CALLS"; exit 0; fi
 echo "sudo" >>"$STUB_CALLS"
 exec env "$@"
 EOF
@@ -79,7 +84,7 @@ cases=(
   "root, all installed|0|yes||run|0||"
   "user, all installed, no sudo|1000|no||run|0||"
   "root, two missing|0|yes|cmake qt6-base-dev|run|0|bootstrap: installing cmake qt6-base-dev*|apt-get update -q [front end: noninteractive]|$install_call [front end: noninteractive]"
-  "user with sudo, two missing|1000|yes|cmake qt6-base-dev|run|0|bootstrap: installing cmake qt6-base-dev*|sudo|apt-get update -q [front end: noninteractive]|sudo|$install_call [front end: noninteractive]"
+  "user with sudo, two missing|1000|yes|cmake qt6-base-dev|run|0|bootstrap: installing cmake qt6-base-dev*|sudo -v|sudo|apt-get update -q [front end: noninteractive]|sudo|$install_call [front end: noninteractive]"
   "user without sudo, two missing|1000|no|cmake qt6-base-dev|run|1|bootstrap: missing packages: cmake qt6-base-dev|"
   "an unknown set|0|yes|cmake|nonesuch|2|bootstrap: no such set of packages: nonesuch *|"
   "no set named|0|yes|cmake||2|usage: script/bootstrap *|"
@@ -107,7 +112,7 @@ command=$(grep -c '^  ' "$work/said" || true)
 [ "$command" = 1 ] || fail "not one command to run, but $command: $(cat "$work/said")"
 command=$(sed -n 's/^  //p' "$work/said")
 rm -f "$work/calls"
-env -i PATH="$work/nosudo" STUB_CALLS="$work/calls" bash -c "$command" ||
+env -i PATH="$work/nosudo" STUB_CALLS="$work/calls" bash -c "$command" >/dev/null ||
   fail "the command it gives fails: $command"
 [ "$(cat "$work/calls")" = "su"$'\n'"apt-get update [front end: ]"$'\n'"apt-get install --no-install-recommends cmake qt6-base-dev [front end: ]" ] ||
   fail "the command it gives runs"$'\n'"$(cat "$work/calls")"
