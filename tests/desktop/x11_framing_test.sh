@@ -12,11 +12,7 @@ program=$1
 x11_screen=800x600
 source "$(dirname "$0")/x11_session.sh" openbox xdotool xprop xwininfo
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../failures.sh"
 
 row_pids=()
 end_row() {

@@ -27,11 +27,7 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../failures.sh"
 
 unzip -q "$zip" -d "$work"
 tops=("$work"/*)
