@@ -3,13 +3,12 @@
 
 #include "display_check.h"
 #include "display_failure.h"
+#include "first_frame.h"
 #include "window_system.h"
 
-#include <QEvent>
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -73,26 +72,6 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
     }
 }
 
-// Ends the watch at the window's first exposure.
-class ShownWatch final : public QObject {
-public:
-    ShownWatch(DisplayCheck& check, QWidget& window) : QObject(&window), check_(check) {
-        window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        // The first paint follows the window's exposure.
-        if (event->type() == QEvent::Paint) {
-            check_.end();
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    DisplayCheck& check_;
-};
-
 }  // namespace
 
 DisplayCheck::DisplayCheck() {
@@ -104,7 +83,9 @@ DisplayCheck::DisplayCheck() {
 
 DisplayCheck::~DisplayCheck() { end(); }
 
-void DisplayCheck::endOnceShown(QWidget& window) { new ShownWatch(*this, window); }
+void DisplayCheck::endOnceShown(QWidget& window) {
+    afterFirstFrame(window, [this] { end(); });
+}
 
 void DisplayCheck::end() {
     if (!watching) return;

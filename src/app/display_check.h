@@ -22,7 +22,7 @@ public:
     DisplayCheck(const DisplayCheck&) = delete;
     DisplayCheck& operator=(const DisplayCheck&) = delete;
 
-    // Stops watching once `window` is first exposed.
+    // Stops watching once `window` is first on screen and painted.
     void endOnceShown(QWidget& window);
     // Stops watching now, passing on what was held; once only.
     void end();
