@@ -16,7 +16,6 @@ fail() { echo "FAIL: $*"; exit 1; }
 # The stand-ins write every package command they get to $work/calls.
 stubs="$work/bin"
 mkdir -p "$stubs"
-for tool in bash env grep cat; do ln -s "$(command -v "$tool")" "$stubs/$tool"; done
 cat >"$stubs/dpkg-query" <<'EOF'
 #!/bin/bash
 # -W -f=FORMAT PACKAGE...: every package is installed but those named in
@@ -52,7 +51,10 @@ cat >"$stubs/su" <<'EOF'
 echo "su" >>"$STUB_CALLS"
 exec bash -c "$2"
 EOF
+# Only the stand-ins, written here: the tools linked beside them belong to
+# the system, and only root may change them.
 chmod +x "$stubs"/*
+for tool in bash env grep cat; do ln -s "$(command -v "$tool")" "$stubs/$tool"; done
 
 # run_bootstrap UID SUDO MISSING SET...: runs it with only the stand-ins on
 # the PATH (sudo among them when SUDO is yes); leaves its status in $status,
