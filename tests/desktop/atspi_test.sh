@@ -12,7 +12,7 @@ set -euo pipefail
 program="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 
-# First run: Xvfb, then a private D-Bus session (with its own runtime
+# First run: Xvfb, then a private D-Bus session (with the session's runtime
 # directory, where the accessibility bus puts its socket) in which the test
 # runs again. The session's services, the AT-SPI registry among them, take
 # their display from the session: started inside Xvfb's, they find the
@@ -22,9 +22,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # over the session's bus.
 if [ -z "${TERVIKA_DBUS_SESSION:-}" ]; then
   source "$here/x11_session.sh" dbus-run-session gdbus /usr/libexec/at-spi-bus-launcher
-  mkdir -m 700 "$work/runtime"
   unset AT_SPI_BUS_ADDRESS
-  XDG_RUNTIME_DIR="$work/runtime" TERVIKA_DBUS_SESSION="$work" dbus-run-session -- "$here/atspi_test.sh" "$@" \
+  TERVIKA_DBUS_SESSION="$work" dbus-run-session -- "$here/atspi_test.sh" "$@" \
     2> >(grep -v 'Failed to set fd limit' >&2)
   exit
 fi

@@ -71,8 +71,9 @@ apt-get install --simulate --quiet "$deb" >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log"; fail "apt cannot satisfy the dependencies"; }
 
 # Debian's policy, as lintian reads it; its informational and pedantic notes
-# are kept for the checks below.
-lintian --fail-on error,warning --pedantic -I "$deb" >"$work/lintian.log" 2>&1 ||
+# are kept for the checks below. lintian leaves a file of its ELF index
+# behind in TMPDIR, here the test's folder.
+TMPDIR="$work" lintian --fail-on error,warning --pedantic -I "$deb" >"$work/lintian.log" 2>&1 ||
   { cat "$work/lintian.log"; fail "lintian"; }
 
 dpkg-deb -x "$deb" "$work/root"
