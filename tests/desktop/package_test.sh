@@ -156,7 +156,9 @@ appstreamcli validate --no-net "$metainfo" >"$work/as.log" ||
 # The package and the software centre describe it in the same words.
 words() { tr -s ' \n' '  ' | sed 's/^ //; s/ $//'; }
 summary=$(sed -n 's:.*<summary>\(.*\)</summary>.*:\1:p' "$metainfo")
-synopsis=$(dpkg-deb -f "$deb" Description | head -n 1)
+# (sed reads to the end: head leaves the pipe after one line, and dpkg-deb,
+# when it writes later, dies of SIGPIPE, which pipefail counts as failure.)
+synopsis=$(dpkg-deb -f "$deb" Description | sed -n 1p)
 [ "${summary,}" = "$synopsis" ] || fail "synopsis '$synopsis', metainfo summary '$summary'"
 described=$(sed -n '/<description>/,/<\/description>/p' "$metainfo" | sed 's/<[^>]*>//g' | words)
 packaged=$(dpkg-deb -f "$deb" Description | tail -n +2 | grep -v '^ \.$' | words)
