@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 #
 # script/bootstrap against stand-ins for dpkg-query, id, sudo, su and apt-get:
-# for each case, who runs it and what is missing, what it says, its exit
-# status and the package commands it runs. Nothing is installed.
+# for each case, who runs it, what sudo lets them do, whether a terminal is
+# there and what is missing: what it says, its exit status and the package
+# commands it runs. Nothing is installed, and nothing needs root.
 #   bootstrap_test.sh SOURCE
 set -euo pipefail
 bootstrap="$1/script/bootstrap"
@@ -13,10 +14,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The stand-ins write every package command they get to $work/calls.
+# The stand-ins write every package command they get, and every password
+# sudo asks for, to $work/calls.
 stubs="$work/bin"
 mkdir -p "$stubs"
-for tool in bash env grep cat; do ln -s "$(command -v "$tool")" "$stubs/$tool"; done
 cat >"$stubs/dpkg-query" <<'EOF'
 #!/bin/bash
 # -W -f=FORMAT PACKAGE...: every package is installed but those named in
@@ -35,15 +36,42 @@ EOF
 # must not get.
 cat >"$stubs/apt-get" <<'EOF'
 #!/bin/bash
-echo "apt-get $* [front end: ${DEBIAN_FRONTEND:-}]" >>"$STUB_CALLS"
+echo "apt-get $* [front end: ${DEBIAN_FRONTEND:-}${STUB_BY_SUDO:+, by sudo}]" >>"$STUB_CALLS"
 echo "Reading package lists..."
 EOF
-# sudo -v: asks for the password, when one is due.
+# sudo as Debian's answers a user whose rule, STUB_SUDO, is "nopasswd" (runs
+# anything), "password" (after the password, "mistyped" being three wrong
+# ones, typed at the terminal and then remembered) or "refuses" (no rule).
+# -n never asks for a password; -v only checks it.
 cat >"$stubs/sudo" <<'EOF'
 #!/bin/bash
-if [ "$1" = -v ]; then echo "sudo -v" >>"$STUB_CALLS"; exit 0; fi
-echo "sudo" >>"$STUB_CALLS"
-exec env "$@"
+ask=yes validate=no
+while [[ $1 == -* ]]; do
+  case $1 in -n) ask=no ;; -v) validate=yes ;; *) exit 1 ;; esac
+  shift
+done
+# Whom it refuses, it tells so at once when asked to check; before a
+# command, it wants the password first.
+if [ "$STUB_SUDO" = refuses ] && [ "$validate" = yes ]; then
+  echo "Sorry, user stub may not run sudo on stubhost." >&2
+  exit 1
+fi
+if [ "$STUB_SUDO" != nopasswd ] && [ ! -e "$STUB_CALLS.ticket" ]; then
+  if [ "$ask" = no ]; then
+    echo "sudo: a password is required" >&2
+    exit 1
+  fi
+  if ! { : </dev/tty; } 2>/dev/null; then
+    echo "sudo: a terminal is required to read the password; either use the -S option to read from standard input or configure an askpass helper" >&2
+    exit 1
+  fi
+  echo "sudo asks for the password" >>"$STUB_CALLS"
+  if [ "$STUB_SUDO" = refuses ]; then echo "stub is not in the sudoers file." >&2; exit 1; fi
+  if [ "$STUB_PASSWORD" = mistyped ]; then echo "sudo: 3 incorrect password attempts" >&2; exit 1; fi
+  : >"$STUB_CALLS.ticket"
+fi
+[ "$validate" = no ] || exit 0
+STUB_BY_SUDO=yes exec env "$@"
 EOF
 # su -c COMMAND, as root would run it.
 cat >"$stubs/su" <<'EOF'
@@ -52,67 +80,88 @@ cat >"$stubs/su" <<'EOF'
 echo "su" >>"$STUB_CALLS"
 exec bash -c "$2"
 EOF
+# Only the stand-ins, written here: the tools linked beside them belong to
+# the system, and only root may change them.
 chmod +x "$stubs"/*
+for tool in bash env grep cat true; do ln -s "$(type -P "$tool")" "$stubs/$tool"; done
+nosudo="$work/nosudo"
+cp -a "$stubs" "$nosudo"
+rm "$nosudo/sudo"
 
-# run_bootstrap UID SUDO MISSING SET...: runs it with only the stand-ins on
-# the PATH (sudo among them when SUDO is yes); leaves its status in $status,
-# what it says in $work/said and the package commands in $work/calls.
+# run_bootstrap UID SUDO TERMINAL MISSING SET...: runs it with only the
+# stand-ins on the PATH (sudo among them unless SUDO is "none"), at a
+# terminal of its own or in a session without one; leaves its status in
+# $status, what it says in $work/said and the package commands in
+# $work/calls.
 run_bootstrap() {
-  local uid=$1 sudo=$2 missing=$3
-  shift 3
-  rm -f "$work/calls"
-  touch "$work/calls"
-  local path="$stubs"
-  if [ "$sudo" = no ]; then
-    path="$work/nosudo"
-    rm -rf "$path"
-    cp -a "$stubs" "$path"
-    rm "$path/sudo"
-  fi
+  local uid=$1 sudo=$2 terminal=$3 missing=$4
+  shift 4
+  rm -f "$work/calls.ticket"
+  : >"$work/calls"
+  local path="$stubs" password=right
+  [ "$sudo" != none ] || path="$nosudo"
+  if [ "$sudo" = mistyped ]; then sudo=password password=mistyped; fi
+  local invocation=(env -i PATH="$path" STUB_UID="$uid" STUB_SUDO="$sudo" STUB_PASSWORD="$password"
+    STUB_MISSING="$missing" STUB_CALLS="$work/calls" "$(command -v bash)" "$bootstrap" "$@")
   status=0
-  env -i PATH="$path" STUB_UID="$uid" STUB_MISSING="$missing" STUB_CALLS="$work/calls" \
-    "$(command -v bash)" "$bootstrap" "$@" >"$work/out" 2>"$work/said" || status=$?
+  if [ "$terminal" = yes ]; then
+    SHELL=$(command -v bash) script -qefc "$(printf '%q ' "${invocation[@]}") >$work/out 2>$work/said" /dev/null \
+      </dev/null >/dev/null || status=$?
+  else
+    setsid -w "${invocation[@]}" </dev/null >"$work/out" 2>"$work/said" || status=$?
+  fi
   [ ! -s "$work/out" ] || fail "it writes to standard output: $(cat "$work/out")"
 }
 
-install_call='apt-get install -y -q --no-install-recommends cmake qt6-base-dev'
+# Where it cannot install: the packages missing, why, and the one command
+# that installs them as root.
+cannot() {
+  printf '%s\n' "bootstrap: missing packages: cmake qt6-base-dev" "bootstrap: $1; as root, install them with:" \
+    "  su -c 'apt-get update && apt-get install --no-install-recommends cmake qt6-base-dev'"
+}
+installs="bootstrap: installing cmake qt6-base-dev *"
+asks="bootstrap: sudo asks for your password, to install cmake qt6-base-dev"
+update='apt-get update -q [front end: noninteractive'
+install='apt-get install -y -q --no-install-recommends cmake qt6-base-dev [front end: noninteractive'
 
-# name | uid | sudo there | packages missing | set asked for | exit status |
-# the first line it says (a pattern; empty for silence) | the package
-# commands it runs, one per field.
+# name | uid | sudo: none, nopasswd, password, mistyped (the password) or
+# refuses | at a terminal | packages missing | set asked for | exit status |
+# what it says, as a pattern (empty for silence) | the package commands it
+# runs, one per field.
 cases=(
-  "root, all installed|0|yes||run|0||"
-  "user, all installed, no sudo|1000|no||run|0||"
-  "root, two missing|0|yes|cmake qt6-base-dev|run|0|bootstrap: installing cmake qt6-base-dev*|apt-get update -q [front end: noninteractive]|$install_call [front end: noninteractive]"
-  "user with sudo, two missing|1000|yes|cmake qt6-base-dev|run|0|bootstrap: installing cmake qt6-base-dev*|sudo -v|sudo|apt-get update -q [front end: noninteractive]|sudo|$install_call [front end: noninteractive]"
-  "user without sudo, two missing|1000|no|cmake qt6-base-dev|run|1|bootstrap: missing packages: cmake qt6-base-dev|"
-  "an unknown set|0|yes|cmake|nonesuch|2|bootstrap: no such set of packages: nonesuch *|"
-  "no set named|0|yes|cmake||2|usage: script/bootstrap *|"
+  "root, all installed|0|none|no||run|0||"
+  "user, all installed, no sudo|1000|none|no||run|0||"
+  "root, two missing|0|none|no|cmake qt6-base-dev|run|0|$installs|$update]|$install]"
+  "user, sudo without a password|1000|nopasswd|no|cmake qt6-base-dev|run|0|$installs|$update, by sudo]|$install, by sudo]"
+  "user, sudo with a password, at a terminal|1000|password|yes|cmake qt6-base-dev|run|0|$asks"$'\n'"$installs|sudo asks for the password|$update, by sudo]|$install, by sudo]"
+  "user, sudo with a password mistyped|1000|mistyped|yes|cmake qt6-base-dev|run|1|$asks"$'\n'"sudo: 3 incorrect password attempts"$'\n'"$(cannot "sudo did not take the password")|sudo asks for the password"
+  "user, sudo with a password, no terminal|1000|password|no|cmake qt6-base-dev|run|1|$(cannot "sudo wants a password, and there is no terminal to type it at")|"
+  "user whom sudo refuses|1000|refuses|no|cmake qt6-base-dev|run|1|$(cannot 'sudo refuses ("Sorry, user stub may not run sudo on stubhost.")')|"
+  "user whom sudo refuses, at a terminal|1000|refuses|yes|cmake qt6-base-dev|run|1|$(cannot 'sudo refuses ("Sorry, user stub may not run sudo on stubhost.")')|"
+  "user without sudo|1000|none|yes|cmake qt6-base-dev|run|1|$(cannot "there is no sudo here")|"
+  "an unknown set|0|none|no|cmake|nonesuch|2|bootstrap: no such set of packages: nonesuch *|"
+  "no set named|0|none|no|cmake||2|usage: script/bootstrap *|"
 )
 for case in "${cases[@]}"; do
-  IFS='|' read -r -a fields <<<"$case"
-  name=${fields[0]} uid=${fields[1]} sudo=${fields[2]} missing=${fields[3]} set=${fields[4]}
-  want_status=${fields[5]} want_first=${fields[6]}
-  want_calls=$(printf '%s\n' "${fields[@]:7}" | grep -v '^$' || true)
+  IFS='|' read -r -d '' -a fields < <(printf '%s' "$case") || true
+  name=${fields[0]} uid=${fields[1]} sudo=${fields[2]} terminal=${fields[3]} missing=${fields[4]} set=${fields[5]}
+  want_status=${fields[6]} want_said=${fields[7]}
+  want_calls=$(printf '%s\n' "${fields[@]:8}" | grep -v '^$' || true)
   # shellcheck disable=SC2086  # an empty set is no argument
-  run_bootstrap "$uid" "$sudo" "$missing" $set
+  run_bootstrap "$uid" "$sudo" "$terminal" "$missing" $set
   [ "$status" = "$want_status" ] || fail "$name: exit status $status, not $want_status; it said: $(cat "$work/said")"
-  first=$(head -n 1 "$work/said")
-  # shellcheck disable=SC2053  # the wanted line is a pattern
-  [[ $first == $want_first ]] || fail "$name: it first said '$first', not '$want_first'"
+  said=$(cat "$work/said")
+  # shellcheck disable=SC2053  # the wanted text is a pattern
+  [[ $said == $want_said ]] || fail "$name: it said"$'\n'"$said"$'\n'"instead of"$'\n'"$want_said"
   [ "$(cat "$work/calls")" = "$want_calls" ] ||
     fail "$name: package commands"$'\n'"$(cat "$work/calls")"$'\n'"instead of"$'\n'"$want_calls"
 done
 
-# Without root and sudo it says nothing of installing, and the one command
-# it gives installs exactly what is missing.
-run_bootstrap 1000 no "cmake qt6-base-dev" run
-if grep -q installing "$work/said"; then fail "without sudo it still says it installs: $(cat "$work/said")"; fi
-command=$(grep -c '^  ' "$work/said" || true)
-[ "$command" = 1 ] || fail "not one command to run, but $command: $(cat "$work/said")"
+# The one command it gives installs exactly what is missing.
+run_bootstrap 1000 none no "cmake qt6-base-dev" run
 command=$(sed -n 's/^  //p' "$work/said")
-rm -f "$work/calls"
-env -i PATH="$work/nosudo" STUB_CALLS="$work/calls" bash -c "$command" >/dev/null ||
+: >"$work/calls"
+env -i PATH="$nosudo" STUB_CALLS="$work/calls" bash -c "$command" >/dev/null ||
   fail "the command it gives fails: $command"
 [ "$(cat "$work/calls")" = "su"$'\n'"apt-get update [front end: ]"$'\n'"apt-get install --no-install-recommends cmake qt6-base-dev [front end: ]" ] ||
   fail "the command it gives runs"$'\n'"$(cat "$work/calls")"

@@ -12,22 +12,29 @@ set -euo pipefail
 program="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 
-# First run: start a private D-Bus session (with its own runtime directory,
-# where the accessibility bus puts its socket) and run again inside it.
+# First run: Xvfb, then a private D-Bus session (with the session's runtime
+# directory, where the accessibility bus puts its socket) in which the test
+# runs again. The session's services, the AT-SPI registry among them, take
+# their display from the session: started inside Xvfb's, they find the
+# test's display and not the caller's, which may be one that cannot be
+# reached (an empty DISPLAY, or a display that has gone), where the registry
+# gives up and the test with it. Qt would take a caller's AT_SPI_BUS_ADDRESS
+# over the session's bus.
 if [ -z "${TERVIKA_DBUS_SESSION:-}" ]; then
-  if ! command -v dbus-run-session >/dev/null 2>&1; then
-    echo "SKIP: dbus-run-session is not installed (script/bootstrap installs it)"
-    exit 77
-  fi
-  runtime=$(mktemp -d)
-  status=0
-  XDG_RUNTIME_DIR="$runtime" TERVIKA_DBUS_SESSION=1 dbus-run-session -- "$here/atspi_test.sh" "$@" \
-    2> >(grep -v 'Failed to set fd limit' >&2) || status=$?
-  rm -rf "$runtime"
-  exit "$status"
+  source "$here/x11_session.sh" dbus-run-session gdbus /usr/libexec/at-spi-bus-launcher
+  unset AT_SPI_BUS_ADDRESS
+  TERVIKA_DBUS_SESSION="$work" dbus-run-session -- "$here/atspi_test.sh" "$@" \
+    2> >(grep -v 'Failed to set fd limit' >&2)
+  exit
 fi
-
-source "$here/x11_session.sh" gdbus /usr/libexec/at-spi-bus-launcher
+work=$TERVIKA_DBUS_SESSION
+pids=()
+end_program() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+trap end_program EXIT
 
 fail() {
   echo "FAIL: $*"

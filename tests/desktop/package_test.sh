@@ -71,8 +71,9 @@ apt-get install --simulate --quiet "$deb" >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log"; fail "apt cannot satisfy the dependencies"; }
 
 # Debian's policy, as lintian reads it; its informational and pedantic notes
-# are kept for the checks below.
-lintian --fail-on error,warning --pedantic -I "$deb" >"$work/lintian.log" 2>&1 ||
+# are kept for the checks below. lintian leaves a file of its ELF index
+# behind in TMPDIR, here the test's folder.
+TMPDIR="$work" lintian --fail-on error,warning --pedantic -I "$deb" >"$work/lintian.log" 2>&1 ||
   { cat "$work/lintian.log"; fail "lintian"; }
 
 dpkg-deb -x "$deb" "$work/root"
@@ -155,7 +156,9 @@ appstreamcli validate --no-net "$metainfo" >"$work/as.log" ||
 # The package and the software centre describe it in the same words.
 words() { tr -s ' \n' '  ' | sed 's/^ //; s/ $//'; }
 summary=$(sed -n 's:.*<summary>\(.*\)</summary>.*:\1:p' "$metainfo")
-synopsis=$(dpkg-deb -f "$deb" Description | head -n 1)
+# (sed reads to the end: head leaves the pipe after one line, and dpkg-deb,
+# when it writes later, dies of SIGPIPE, which pipefail counts as failure.)
+synopsis=$(dpkg-deb -f "$deb" Description | sed -n 1p)
 [ "${summary,}" = "$synopsis" ] || fail "synopsis '$synopsis', metainfo summary '$summary'"
 described=$(sed -n '/<description>/,/<\/description>/p' "$metainfo" | sed 's/<[^>]*>//g' | words)
 packaged=$(dpkg-deb -f "$deb" Description | tail -n +2 | grep -v '^ \.$' | words)

@@ -23,8 +23,11 @@ end_row() {
 }
 trap 'end_row; stop_session' EXIT
 
+# openbox's log and settings live in the test's folder: it writes nothing of
+# the user's (its log goes to XDG_CACHE_HOME) and reads none of the user's
+# settings, only the defaults the package installs.
 start_openbox() {
-  openbox --sm-disable "$@" >"$work/openbox.log" 2>&1 &
+  XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" openbox --sm-disable "$@" >"$work/openbox.log" 2>&1 &
   row_pids+=($!)
   for _ in $(seq 50); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break

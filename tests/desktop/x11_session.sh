@@ -4,7 +4,9 @@
 # Sourced by the tests that run the program on a real X server: starts Xvfb
 # on a free display, exports DISPLAY, and stops it on exit. A test that finds
 # no Xvfb is skipped (exit 77). Sets `work` to a temporary directory that goes
-# with it. The screen is 1280 x 1024 unless `x11_screen` says otherwise.
+# with it, and the runtime directory (XDG_RUNTIME_DIR) to one in it, where Qt
+# would otherwise make /tmp/runtime-<user> and leave it. The screen is
+# 1280 x 1024 unless `x11_screen` says otherwise.
 
 for tool in Xvfb "$@"; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -14,6 +16,8 @@ for tool in Xvfb "$@"; do
 done
 
 work=$(mktemp -d)
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
 stop_session() {
   local pid

@@ -24,7 +24,8 @@ windows=3
 source "$(dirname "$0")/wine_session.sh" xdotool import compare openbox
 [ -x "$render_picture" ] || fail "no Linux render_picture at $render_picture (script/windows test builds it)"
 
-openbox >/dev/null 2>&1 &
+# openbox's log and settings in the test's folder, as in the framing test.
+XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" openbox >/dev/null 2>&1 &
 pids+=($!)
 unzip -q "$zip" -d "$work/unpacked"
 exe=$(echo "$work"/unpacked/*/tervika.exe)
