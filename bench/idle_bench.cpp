@@ -37,8 +37,8 @@
 #include <thread>
 #include <vector>
 
-#include "caret_rest.h"
 #include "figures.h"
+#include "input/caret_rest.h"
 #include "stock_window.h"
 #include "window_driver.h"
 

@@ -19,7 +19,7 @@
 
 #include "core/construction.h"
 #include "figures.h"
-#include "imgout.h"
+#include "window/imgout.h"
 #include "window_driver.h"
 
 namespace {

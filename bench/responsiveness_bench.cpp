@@ -26,7 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "error_dialog.h"
+#include "core/count_text.h"
+#include "dialog/error_dialog.h"
 #include "figures.h"
 #include "window_driver.h"
 
@@ -154,9 +155,8 @@ void printRows(const std::string& what, const std::vector<Run>& runs) {
     bench::printRow({what + ": peak over idle", p, "MB", 1, "<= 100 MB", bench::verdict(p.max <= kGoalPeakMB)});
 }
 
-QString invalidMessage(qsizetype bytes) {
-    return QLatin1Char('"') + QString(bytes, u'7') + QStringLiteral("\" is an invalid integer");
-}
+// The failure of `text`, a count text that is no integer.
+Failure invalidText(std::string text) { return Failure::invalidCount(tervika::CountTextError(text)); }
 
 }  // namespace
 
@@ -199,20 +199,21 @@ int main(int argc, char* argv[]) {
     printRows("keystroke after it", keystroke);
 
     ErrorDialog dialog(&driver.window);
-    for (const qsizetype size : {1'000'000, 10'000'000}) {
-        const std::string message = invalidMessage(size).toStdString();
+    for (const std::size_t size : {1'000'000, 10'000'000}) {
+        const Failure failure = invalidText(std::string(size, '7'));
         std::vector<Run> runs;
         answerer.setPlan(detailsThenOk, 50);
         for (int run = 0; run < kRuns; ++run) {
-            runs.push_back(measure(watch, idleKB, [&] { dialog.report(message); }));
+            runs.push_back(measure(watch, idleKB, [&] { dialog.report(failure); }));
         }
         printRows(std::string("details, ") + (size == 1'000'000 ? "1 MB" : "10 MB") + " message", runs);
     }
 
     std::vector<Run> answered;
+    const Failure shortText = invalidText("x");
     answerer.setPlan(clickOk, 50);
     for (int run = 0; run < kRuns; ++run) {
-        answered.push_back(measure(watch, idleKB, [&] { dialog.report("\"x\" is an invalid integer"); }));
+        answered.push_back(measure(watch, idleKB, [&] { dialog.report(shortText); }));
     }
     printRows("dialog shown, answered", answered);
 

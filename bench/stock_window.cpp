@@ -3,7 +3,7 @@
 
 #include "stock_window.h"
 
-#include "window_look.h"
+#include "window/window_look.h"
 
 namespace bench {
 

@@ -16,8 +16,8 @@
 
 #include "aggregate_collector.h"
 #include "figures.h"
-#include "imgout.h"
 #include "paint_recorder.h"
+#include "window/imgout.h"
 #include "window_driver.h"
 
 namespace {

@@ -6,12 +6,12 @@
 
 #include <optional>
 
-#include "accessible_roles.h"
-#include "build_space.h"
-#include "caret_rest.h"
-#include "display_check.h"
-#include "first_frame.h"
-#include "session_endings.h"
+#include "input/caret_rest.h"
+#include "system/display_check.h"
+#include "system/first_frame.h"
+#include "system/session_endings.h"
+#include "window/accessible_roles.h"
+#include "window/build_space.h"
 
 int main(int argc, char* argv[]) {
     // Ties the window to its menu entry, and so to the theme's icon.

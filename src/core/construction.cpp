@@ -14,8 +14,6 @@ using wrap::mul;
 using wrap::sub;
 
 bool Construction::click(Canvas& canvas, CountTexts texts) {
-    scene_ = Scene{};
-
     // Both texts are converted before anything changes, so a text that is no
     // integer leaves the picture and a running construction as they were.
     const std::int32_t windows = StrToCount(texts.windows);

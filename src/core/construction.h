@@ -62,12 +62,12 @@ public:
     Step nextStep() const;
 
     const ConstructionState& state() const { return state_; }
-    const Scene& scene() const { return scene_; }
 
 private:
     void RESET(Canvas& canvas);
 
-    Scene scene_;
+    // The building's measures: the same at every click.
+    const Scene scene_;
     ConstructionState state_;
 };
 

@@ -18,9 +18,9 @@ int digitValue(char c) {
     return -1;
 }
 
-// Counts characters, not bytes, of UTF-8 text: every byte that does not
+// How many code points, not bytes, UTF-8 text has: every byte that does not
 // continue a multi-byte sequence starts one.
-std::size_t characterCount(std::string_view text) {
+std::size_t codePointCount(std::string_view text) {
     std::size_t count = 0;
     for (char c : text) {
         if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) ++count;
@@ -30,11 +30,13 @@ std::size_t characterCount(std::string_view text) {
 
 }  // namespace
 
-CountTextError::CountTextError(std::string_view text)
-    : message_('"' + std::string(text) + "\" is an invalid integer") {}
+CountTextError::CountTextError(std::string_view text) : text_(text) {
+    message_.reserve(kInvalidIntegerOpen.size() + text.size() + kInvalidIntegerClose.size());
+    message_.append(kInvalidIntegerOpen).append(text).append(kInvalidIntegerClose);
+}
 
 std::int32_t StrToCount(std::string_view text) {
-    if (characterCount(text) > kMaxLength) throw CountTextError(text);
+    if (codePointCount(text) > kMaxLength) throw CountTextError(text);
 
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;

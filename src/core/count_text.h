@@ -10,15 +10,24 @@
 
 namespace tervika {
 
-// Raised when a count text is no integer. The message names the whole text,
-// exactly as it was given (UTF-8, embedded NULs included).
+// The message of a count text that is no integer, around the text itself:
+// "text" is an invalid integer. Whoever shows the message differently (the
+// error dialog) builds it from the same parts.
+inline constexpr std::string_view kInvalidIntegerOpen = "\"";
+inline constexpr std::string_view kInvalidIntegerClose = "\" is an invalid integer";
+
+// Raised when a count text is no integer. It carries the whole text, exactly
+// as it was given (UTF-8, embedded NULs included), and the message that
+// names it.
 class CountTextError : public std::exception {
 public:
     explicit CountTextError(std::string_view text);
+    const std::string& text() const noexcept { return text_; }
     const std::string& message() const noexcept { return message_; }
     const char* what() const noexcept override { return message_.c_str(); }
 
 private:
+    std::string text_;
     std::string message_;
 };
 

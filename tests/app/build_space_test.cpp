@@ -11,10 +11,10 @@
 #include <QThread>
 #include <QValidator>
 
-#include "app_icon.h"
-#include "edit_bound.h"
+#include "input/edit_bound.h"
 #include "paint_recorder.h"
 #include "support/row_name.h"
+#include "window/app_icon.h"
 #include "window_test.h"
 
 namespace {
@@ -230,14 +230,15 @@ TEST_F(WindowTest, ClickWithATextThatIsNoIntegerReportsItAndKeepsThePicture) {
     clickBuild();
     ticks(3);
     const QImage before = picture()->image().copy();
-    reporter.messages.clear();
+    reporter.clear();
 
     windowEdit()->setText(QStringLiteral("1 "));
     floorEdit()->setText(QStringLiteral("<i>y</i>"));
-    reporter.messages.clear();
+    reporter.clear();
     clickBuild();
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0], "\"1 \" is an invalid integer");
+    EXPECT_EQ(reporter.invalidTexts[0], "1 ");
     EXPECT_EQ(picture()->image(), before);
     EXPECT_TRUE(buildTimer()->isActive());
 }

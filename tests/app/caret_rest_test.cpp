@@ -13,8 +13,8 @@
 #include <functional>
 #include <optional>
 
-#include "build_space.h"
-#include "caret_rest.h"
+#include "input/caret_rest.h"
+#include "window/build_space.h"
 
 namespace {
 

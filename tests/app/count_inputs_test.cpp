@@ -22,10 +22,22 @@ struct Typing {
     const char* name;
     bool windows;  // the window edit, else the floor edit
     std::vector<Input> inputs;
-    const char* text;  // the edit's text afterwards
-    int position;      // its slider's position afterwards
-    std::vector<std::string> reported;
+    const char* text;                   // the edit's text afterwards
+    int position;                       // its slider's position afterwards
+    std::vector<std::string> reported;  // the texts reported as no integer
 };
+
+// What the dialog is handed for each text: the text, and the message that quotes it.
+void expectReported(const RecordingReporter& reporter, const std::vector<std::string>& texts) {
+    std::vector<std::string> messages;
+    std::vector<std::optional<std::string>> quoted;
+    for (const std::string& text : texts) {
+        messages.push_back('"' + text + "\" is an invalid integer");
+        quoted.emplace_back(text);
+    }
+    EXPECT_EQ(reporter.messages, messages);
+    EXPECT_EQ(reporter.invalidTexts, quoted);
+}
 
 class CountInputsTest : public WindowTest, public testing::WithParamInterface<Typing> {};
 
@@ -43,10 +55,8 @@ TEST_P(CountInputsTest, EditAndSliderMirrorEachOther) {
     }
     EXPECT_EQ(edit->text(), QString::fromUtf8(t.text));
     EXPECT_EQ(slider->value(), t.position);
-    EXPECT_EQ(reporter.messages, t.reported);
+    expectReported(reporter, t.reported);
 }
-
-std::string invalid(const char* text) { return std::string("\"") + text + "\" is an invalid integer"; }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -61,71 +71,71 @@ INSTANTIATE_TEST_SUITE_P(
                "57", 5, {}},
         Typing{"-05 is kept with the slider at 0", false, {keys("Home"), typed("-"), keys("End"), typed("5")}, "-05",
                0, {}},
-        Typing{"$3 is rewritten to 3", false, {keys("Ctrl+A"), typed("$3")}, "3", 3, {invalid("$")}},
-        Typing{"$F is clamped to 4", false, {keys("Ctrl+A"), typed("$F")}, "4", 4, {invalid("$")}},
-        Typing{"0x is no integer", false, {keys("End"), typed("x")}, "0x", 0, {invalid("0x")}},
-        Typing{"an emptied edit", false, {keys("End"), keys("Backspace")}, "", 0, {invalid("")}},
-        Typing{"a trailing space", true, {keys("Ctrl+A"), typed("3 ")}, "3 ", 3, {invalid("3 ")}},
-        Typing{"a digit then a letter", false, {keys("Ctrl+A"), typed("1a")}, "1a", 1, {invalid("1a")}},
-        Typing{"a lone minus", true, {keys("Ctrl+A"), typed("-")}, "-", 0, {invalid("-")}},
+        Typing{"$3 is rewritten to 3", false, {keys("Ctrl+A"), typed("$3")}, "3", 3, {"$"}},
+        Typing{"$F is clamped to 4", false, {keys("Ctrl+A"), typed("$F")}, "4", 4, {"$"}},
+        Typing{"0x is no integer", false, {keys("End"), typed("x")}, "0x", 0, {"0x"}},
+        Typing{"an emptied edit", false, {keys("End"), keys("Backspace")}, "", 0, {""}},
+        Typing{"a trailing space", true, {keys("Ctrl+A"), typed("3 ")}, "3 ", 3, {"3 "}},
+        Typing{"a digit then a letter", false, {keys("Ctrl+A"), typed("1a")}, "1a", 1, {"1a"}},
+        Typing{"a lone minus", true, {keys("Ctrl+A"), typed("-")}, "-", 0, {"-"}},
         Typing{"markup is text like any other", false, {keys("Ctrl+A"), typed("<b>")}, "<b>", 0,
-               {invalid("<"), invalid("<b"), invalid("<b>")}},
-        Typing{"a letter beyond ASCII", false, {keys("End"), typed("č")}, "0č", 0, {invalid("0č")}},
+               {"<", "<b", "<b>"}},
+        Typing{"a letter beyond ASCII", false, {keys("End"), typed("č")}, "0č", 0, {"0č"}},
         Typing{"cut empties the edit", false, {keys("Ctrl+A"), typed("3"), keys("Ctrl+A"), keys("Ctrl+X")}, "", 3,
-               {invalid("")}},
+               {""}},
         Typing{"undo is a change too", false,
                {keys("Ctrl+A"), typed("3"), keys("End"), typed("x"), keys("Backspace"), keys("Ctrl+Z")}, "3x", 3,
-               {invalid("3x"), invalid("3x")}},
+               {"3x", "3x"}},
         Typing{"redo is a change too", false,
                {keys("Ctrl+A"), typed("3"), keys("End"), typed("x"), keys("Ctrl+Z"), keys("Ctrl+Shift+Z")}, "3x", 3,
-               {invalid("3x"), invalid("3x")}}),
+               {"3x", "3x"}}),
     RowName());
 // clang-format on
-
-TEST_F(WindowTest, PasteReachesTheConversionWhole) {
-    QApplication::clipboard()->setText(QStringLiteral("3"));
-    floorEdit()->setFocus();
-    QTest::keySequence(floorEdit(), QKeySequence(QStringLiteral("Ctrl+A")));
-    QTest::keySequence(floorEdit(), QKeySequence::Paste);
-    EXPECT_EQ(floorSlider()->value(), 3);
-    EXPECT_TRUE(reporter.messages.empty());
-}
 
 struct Paste {
     const char* name;
     QString pasted;
     QString kept;
+    int position;  // the slider's position afterwards
+    bool integer;  // whether the kept text is one, else it is reported
 };
 
-class EditBoundTest : public WindowTest, public testing::WithParamInterface<Paste> {};
+class PasteTest : public WindowTest, public testing::WithParamInterface<Paste> {};
 
-TEST_P(EditBoundTest, APasteBeyondTheBoundIsCutAtTheLastWholeCharacter) {
+// Pasted over the whole text; beyond the bound, cut at the last whole character.
+TEST_P(PasteTest, ThePasteReachesTheConversionAsTheEditKeepsIt) {
     QApplication::clipboard()->setText(GetParam().pasted);
     floorEdit()->setFocus();
     QTest::keySequence(floorEdit(), QKeySequence(QStringLiteral("Ctrl+A")));
     QTest::keySequence(floorEdit(), QKeySequence::Paste);
     EXPECT_EQ(floorEdit()->text().size(), GetParam().kept.size());
     EXPECT_EQ(floorEdit()->text(), GetParam().kept);
+    EXPECT_EQ(floorSlider()->value(), GetParam().position);
     // The conversion, and so the dialog, sees the kept text alone, once.
-    ASSERT_EQ(reporter.messages.size(), 1u);
-    EXPECT_EQ(QString::fromStdString(reporter.messages[0]), "\"" + GetParam().kept + "\" is an invalid integer");
+    if (GetParam().integer) {
+        expectReported(reporter, {});
+    } else {
+        expectReported(reporter, {GetParam().kept.toStdString()});
+    }
 }
 
 const QString kEmoji = QStringLiteral("\U0001F600");
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Pastes, EditBoundTest,
+    Pastes, PasteTest,
     testing::Values(
-        Paste{"20000 emoji", kEmoji.repeated(20000), kEmoji.repeated(16383)},
+        Paste{"a count", QStringLiteral("3"), QStringLiteral("3"), 3, true},
+        Paste{"20000 emoji", kEmoji.repeated(20000), kEmoji.repeated(16383), 0, false},
         Paste{"accented letters across the bound", QStringLiteral("e\u0301").repeated(20000),
-              QStringLiteral("e\u0301").repeated(16383)},
+              QStringLiteral("e\u0301").repeated(16383), 0, false},
         Paste{"a letter and an accent at the bound", QString(32766, u'7') + QStringLiteral("e\u0301"),
-              QString(32766, u'7')},
-        Paste{"exactly the bound, an emoji last", QString(32765, u'x') + kEmoji, QString(32765, u'x') + kEmoji},
+              QString(32766, u'7'), 0, false},
+        Paste{"exactly the bound, an emoji last", QString(32765, u'x') + kEmoji, QString(32765, u'x') + kEmoji, 0,
+              false},
         Paste{"a letter under a hundred accents at the bound",
               QString(32700, u'7') + "e" + QString(100, QChar(0x301)),
-              QString(32700, u'7') + "e" + QString(66, QChar(0x301))}),
+              QString(32700, u'7') + "e" + QString(66, QChar(0x301)), 0, false}),
     RowName());
 // clang-format on
 

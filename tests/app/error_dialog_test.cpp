@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The tervika developers
 // SPDX-License-Identifier: MIT
 
-#include "error_dialog.h"
+#include "dialog/error_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/count_text.h"
 #include "support/row_name.h"
 
 namespace {
@@ -33,20 +34,17 @@ const QString kTail = "\n" + kLrm + "\n" + kLrm + "Press OK to ignore and risk d
 // The quoted text is shown between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE.
 const QString kFsi = QStringLiteral("\u2068");
 const QString kPdi = QStringLiteral("\u2069");
-// How a conversion's message begins and ends in the dialog.
+// How a text that is no integer begins and ends in the dialog.
 const QString kOpen = kLrm + "\"" + kFsi;
 const QString kClose = kPdi + "\" is an invalid integer";
 
-TEST(ErrorDialogText, AddsAFullStopUnlessThereIsOneThenTheTwoSentences) {
-    EXPECT_EQ(ErrorDialog::text(QStringLiteral("\"0x\" is an invalid integer")), kOpen + "0x" + kClose + "." + kTail);
-    EXPECT_EQ(ErrorDialog::text(QStringLiteral("ends.")), kLrm + "ends." + kTail);
-    EXPECT_EQ(ErrorDialog::text(QString()), kLrm + "." + kTail);
-}
+// The failure of `typed`, a count text that is no integer.
+Failure invalid(const std::string& typed) { return Failure::invalidCount(tervika::CountTextError(typed)); }
 
-// Shows the real dialog for `message` and, once it is up, hands it to `act`.
+// Shows the real dialog for `failure` and, once it is up, hands it to `act`.
 // Returns what the event loop ended with: 0 when the dialog ended the
 // program, 99 when it did not.
-int withDialog(ErrorDialog& dialog, const std::string& message, std::function<void(QMessageBox&)> act) {
+int withDialog(ErrorDialog& dialog, const Failure& failure, std::function<void(QMessageBox&)> act) {
     // The dialog is the only window here: its closing must not end the loop by itself.
     QApplication::setQuitOnLastWindowClosed(false);
     QTimer carriedOn;
@@ -62,7 +60,7 @@ int withDialog(ErrorDialog& dialog, const std::string& message, std::function<vo
             }
             act(*box);
         });
-        dialog.report(message);
+        dialog.report(failure);
         carriedOn.start(20);
     });
     const int ended = QCoreApplication::exec();
@@ -70,9 +68,9 @@ int withDialog(ErrorDialog& dialog, const std::string& message, std::function<vo
     return ended;
 }
 
-int withDialog(const std::string& message, std::function<void(QMessageBox&)> act) {
+int withDialog(const Failure& failure, std::function<void(QMessageBox&)> act) {
     ErrorDialog dialog(nullptr);
-    return withDialog(dialog, message, std::move(act));
+    return withDialog(dialog, failure, std::move(act));
 }
 
 // The button that shows and hides the details, if the dialog has details.
@@ -84,7 +82,7 @@ QAbstractButton* detailsButton(QMessageBox& box) {
 }
 
 TEST(ErrorDialog, ShowsThePlainMessageUnderTheApplicationTitleAndOkCarriesOn) {
-    const int ended = withDialog("\"<b>1</b>\" is an invalid integer", [](QMessageBox& box) {
+    const int ended = withDialog(invalid("<b>1</b>"), [](QMessageBox& box) {
         EXPECT_EQ(box.windowTitle(), QCoreApplication::applicationName());
         EXPECT_EQ(box.windowTitle(), QStringLiteral("app_tests"));
         EXPECT_EQ(box.text(), kOpen + "<b>1</b>" + kClose + "." + kTail);
@@ -98,8 +96,7 @@ TEST(ErrorDialog, ShowsThePlainMessageUnderTheApplicationTitleAndOkCarriesOn) {
 }
 
 TEST(ErrorDialog, StaysOnTheScreenForAHugeTextAndKeepsItsEndsUnderDetails) {
-    const std::string message = "\"" + std::string(100000, '7') + "<b>\" is an invalid integer";
-    withDialog(message, [&](QMessageBox& box) {
+    withDialog(invalid(std::string(100000, '7') + "<b>"), [&](QMessageBox& box) {
         const QRect screen = box.screen()->availableGeometry();
         EXPECT_TRUE(screen.contains(box.frameGeometry()))
             << box.frameGeometry().width() << "x" << box.frameGeometry().height();
@@ -119,8 +116,7 @@ TEST(ErrorDialog, StaysOnTheScreenForAHugeTextAndKeepsItsEndsUnderDetails) {
 }
 
 TEST(ErrorDialog, ShowsAShortMessageWholeWithoutDetails) {
-    const std::string message = "\"" + std::string(70, '7') + "\" is an invalid integer";
-    withDialog(message, [&](QMessageBox& box) {
+    withDialog(invalid(std::string(70, '7')), [&](QMessageBox& box) {
         EXPECT_EQ(box.text(), kOpen + QString(70, u'7') + kClose + "." + kTail);
         EXPECT_TRUE(box.detailedText().isEmpty());
         box.button(QMessageBox::Ok)->click();
@@ -132,40 +128,6 @@ struct Typed {
     QString typed;
     QString shown;  // between the quotes
 };
-
-class ErrorDialogInvisiblesTest : public testing::TestWithParam<Typed> {};
-
-TEST_P(ErrorDialogInvisiblesTest, ShowEachInvisibleCharacterAsAnEscape) {
-    const QString message = "\"" + GetParam().typed + "\" is an invalid integer";
-    EXPECT_EQ(ErrorDialog::text(message), kOpen + GetParam().shown + kClose + "." + kTail);
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Characters, ErrorDialogInvisiblesTest,
-    testing::Values(
-        Typed{"NUL between digits", QStringLiteral("1") + QChar(0) + "2", QStringLiteral("1\\u{0000}2")},
-        Typed{"a zero-width space", QStringLiteral("1\u200B2"), QStringLiteral("1\\u{200B}2")},
-        Typed{"a byte order mark", QStringLiteral("\uFEFF7"), QStringLiteral("\\u{FEFF}7")},
-        Typed{"a tab and a line break", QStringLiteral("1\t\n"), QStringLiteral("1\\u{0009}\\u{000A}")},
-        Typed{"a right-to-left override", QStringLiteral("\u202E12ab"), QStringLiteral("\\u{202E}12ab")},
-        Typed{"an isolate closed early", QStringLiteral("\u2069ab"), QStringLiteral("\\u{2069}ab")},
-        Typed{"a lone surrogate", QString(QChar(0xD800)) + "1", QStringLiteral("\\u{D800}1")},
-        Typed{"a variation selector", QStringLiteral("7\uFE0F"), QStringLiteral("7\\u{FE0F}")},
-        Typed{"a tag character beyond the BMP", QStringLiteral("7\U000E0041"), QStringLiteral("7\\u{E0041}")},
-        Typed{"visible text as typed", QStringLiteral("\u05E9\u05DC\u05D5\u05DD \U0001F600 \\u{0}"),
-              QStringLiteral("\u05E9\u05DC\u05D5\u05DD \U0001F600 \\u{0}")}),
-    RowName());
-// clang-format on
-
-TEST(ErrorDialogText, ShortensBetweenWholeEscapes) {
-    const QString nul = QStringLiteral("\\u{0000}");
-    const QString message = "\"" + QString(200, QChar(0)) + "\" is an invalid integer";
-    // 40 and 20 characters at most on either side: five escapes, and two.
-    EXPECT_EQ(ErrorDialog::text(message),
-              kOpen + nul.repeated(5) + QStringLiteral("\u2026") + nul.repeated(2) + kClose + "." + kTail);
-    EXPECT_EQ(ErrorDialog::details(message), kOpen + nul.repeated(200) + kClose);
-}
 
 // Where a character stands on screen: its line, and its left and right edges.
 struct Place {
@@ -218,8 +180,7 @@ void expectReadsLeftToRight(QTextDocument& document, const char* where) {
 class ErrorDialogDirectionTest : public testing::TestWithParam<Typed> {};
 
 TEST_P(ErrorDialogDirectionTest, TheSentencesReadLeftToRightOnScreen) {
-    const std::string message = ("\"" + GetParam().typed + "\" is an invalid integer").toStdString();
-    withDialog(message, [](QMessageBox& box) {
+    withDialog(invalid(GetParam().typed.toStdString()), [](QMessageBox& box) {
         auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         ASSERT_NE(label, nullptr);
         auto* document = label->findChild<QTextDocument*>();
@@ -260,7 +221,7 @@ class ErrorDialogCopyTest : public testing::TestWithParam<Copy> {};
 TEST_P(ErrorDialogCopyTest, CopiesTheTextAsShownWithoutTheMarks) {
     const QString typed = QStringLiteral("abc\u05E9\u05DC") + QString(120, u'7');
     QApplication::clipboard()->clear();
-    withDialog(("\"" + typed + "\" is an invalid integer").toStdString(), [](QMessageBox& box) {
+    withDialog(invalid(typed.toStdString()), [](QMessageBox& box) {
         GetParam().copy(box);
         QApplication::processEvents();
         const QString copied = QApplication::clipboard()->text();
@@ -288,48 +249,11 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 // clang-format on
 
-class ErrorDialogShorteningTest : public testing::TestWithParam<QString> {};
-
-// A long text shows its first 40 and last 20 characters, whole.
-TEST_P(ErrorDialogShorteningTest, CutsOnlyBetweenWholeCharacters) {
-    const QString character = GetParam();
-    QString typed;
-    for (int i = 0; i < 200; ++i) typed += character;
-    const QString message = "\"" + typed + "\" is an invalid integer";
-    EXPECT_EQ(ErrorDialog::text(message), kOpen + character.repeated(40) + QStringLiteral("\u2026") +
-                                              character.repeated(20) + kClose + "." + kTail);
-    EXPECT_EQ(ErrorDialog::details(message), kOpen + typed + kClose);
-}
-
-INSTANTIATE_TEST_SUITE_P(Characters, ErrorDialogShorteningTest,
-                         testing::Values(QStringLiteral("\U0001F600"), QStringLiteral("e\u0301"),
-                                         QStringLiteral("\U0001F1F8\U0001F1F0")));
-
-TEST(ErrorDialogText, ShortensALetterUnderEndlessAccentsBetweenCodePoints) {
-    const QString message = "\"e" + QString(100000, QChar(0x301)) + "\U0001F600\" is an invalid integer";
-    const QString text = ErrorDialog::text(message);
-    EXPECT_LT(text.size(), 2000);
-    EXPECT_TRUE(text.contains(QStringLiteral("\u0301\u2026\U0001F600")));
-    EXPECT_LT(ErrorDialog::details(message).size(), 70000);
-}
-
-TEST(ErrorDialogText, DetailsOfAMegabyteHoldItsEndsAndItsLength) {
-    const QString typed = "1" + QString(1'000'000, u'2') + "3";
-    const QString details = ErrorDialog::details("\"" + typed + "\" is an invalid integer");
-    EXPECT_EQ(details, kOpen + typed.first(2000) + QStringLiteral("\u2026") + typed.last(2000) + kClose + "\n" + kLrm +
-                           "\n" + kLrm + "The text has 1000002 characters; only its first and last 2000 are shown.");
-    // Not a conversion's message: shortened all the same.
-    const QString other = ErrorDialog::details(QString(10'000, u'x'));
-    EXPECT_TRUE(other.startsWith(kLrm + QString(2000, u'x') + QStringLiteral("\u2026") + QString(2000, u'x') + "\n"));
-    EXPECT_TRUE(
-        other.endsWith(QStringLiteral("The message has 10000 characters; only its first and last 2000 are shown.")));
-}
-
 TEST(ErrorDialog, ReusesOneBoxAndStartsEachFailureAfresh) {
     ErrorDialog dialog(nullptr);
     QMessageBox* first = nullptr;
-    const std::string long_message = "\"" + std::string(5000, '7') + "\" is an invalid integer";
-    EXPECT_EQ(withDialog(dialog, long_message,
+    const Failure longText = invalid(std::string(5000, '7'));
+    EXPECT_EQ(withDialog(dialog, longText,
                          [&](QMessageBox& box) {
                              first = &box;
                              ASSERT_NE(detailsButton(box), nullptr);
@@ -337,7 +261,7 @@ TEST(ErrorDialog, ReusesOneBoxAndStartsEachFailureAfresh) {
                              box.button(QMessageBox::Ok)->click();
                          }),
               99);
-    EXPECT_EQ(withDialog(dialog, "\"y\" is an invalid integer",
+    EXPECT_EQ(withDialog(dialog, invalid("y"),
                          [&](QMessageBox& box) {
                              EXPECT_EQ(&box, first);
                              EXPECT_EQ(box.text(), kOpen + "y" + kClose + "." + kTail);
@@ -347,7 +271,7 @@ TEST(ErrorDialog, ReusesOneBoxAndStartsEachFailureAfresh) {
                          }),
               0);
     // Cancel before does not count now.
-    EXPECT_EQ(withDialog(dialog, long_message,
+    EXPECT_EQ(withDialog(dialog, longText,
                          [&](QMessageBox& box) {
                              EXPECT_EQ(&box, first);
                              ASSERT_NE(detailsButton(box), nullptr);
@@ -365,7 +289,7 @@ struct Ending {
 class ErrorDialogEndingTest : public testing::TestWithParam<Ending> {};
 
 TEST_P(ErrorDialogEndingTest, EndsTheProgramWithExitCodeZero) {
-    EXPECT_EQ(withDialog("\"x\" is an invalid integer", GetParam().act), 0) << GetParam().how;
+    EXPECT_EQ(withDialog(invalid("x"), GetParam().act), 0) << GetParam().how;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,7 +13,7 @@
 #include <random>
 
 #include "core/count_text.h"
-#include "edit_bound.h"
+#include "input/edit_bound.h"
 #include "window_test.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "focus_ring.h"
+#include "input/focus_ring.h"
 #include "support/row_name.h"
-#include "window_placement.h"
+#include "window/window_placement.h"
 #include "window_test.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The tervika developers
 // SPDX-License-Identifier: MIT
 
-#include "window_placement.h"
+#include "window/window_placement.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-#include "build_space.h"
 #include "support/row_name.h"
+#include "window/build_space.h"
 
 namespace {
 

@@ -28,6 +28,7 @@ TEST_P(CountTextTest, ConvertsOrNamesTheWholeText) {
         StrToCount(c.text);
         FAIL() << "accepted";
     } catch (const CountTextError& error) {
+        EXPECT_EQ(error.text(), c.text);
         EXPECT_EQ(error.message(), '"' + c.text + "\" is an invalid integer");
     }
 }
@@ -39,6 +40,7 @@ TEST(CountText, FailureMessageKeepsEmbeddedNul) {
         StrToCount(std::string("1\0x", 3));
         FAIL() << "accepted";
     } catch (const CountTextError& error) {
+        EXPECT_EQ(error.text(), std::string("1\0x", 3));
         EXPECT_EQ(error.message(), std::string("\"1\0x\" is an invalid integer", 27));
     }
 }

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "accessible_roles.h"
+#include "window/accessible_roles.h"
 
 // The main of the window tests: a QApplication as the program has one,
 // headless unless another platform is asked for. The screen's scale comes

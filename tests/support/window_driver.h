@@ -9,8 +9,8 @@
 #include <QString>
 #include <QTimer>
 
-#include "build_space.h"
-#include "imgout.h"
+#include "window/build_space.h"
+#include "window/imgout.h"
 
 namespace support {
 

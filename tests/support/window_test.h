@@ -8,17 +8,27 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "failure_reporter.h"
+#include "dialog/failure.h"
 #include "window_driver.h"
 
-// Keeps what would have gone to the error dialog.
+// Keeps what would have gone to the error dialog: each failure's message,
+// and the typed text it quotes, if any.
 class RecordingReporter final : public FailureReporter {
 public:
-    void report(const std::string& message) override { messages.push_back(message); }
+    void report(const Failure& failure) override {
+        messages.push_back(failure.message);
+        invalidTexts.push_back(failure.invalidText);
+    }
+    void clear() {
+        messages.clear();
+        invalidTexts.clear();
+    }
     std::vector<std::string> messages;
+    std::vector<std::optional<std::string>> invalidTexts;
 };
 
 // A main window with its failures recorded, shown and active.

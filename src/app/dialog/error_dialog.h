@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QPointer>
+
+#include "dialog/failure.h"
+
+class QMessageBox;
+class QWidget;
+
+// Shows a failure in a modal error dialog captioned with the application's
+// title. OK carries on; Cancel, Escape and the close box end the program with
+// exit code 0. Timers keep ticking while it is open. The dialog is built once
+// and shown again for every failure; what it says comes from dialog_text.h.
+class ErrorDialog final : public FailureReporter {
+public:
+    explicit ErrorDialog(QWidget* parent) : parent_(parent) {}
+    ~ErrorDialog() override;
+    ErrorDialog(const ErrorDialog&) = delete;
+    ErrorDialog& operator=(const ErrorDialog&) = delete;
+
+    void report(const Failure& failure) override;
+
+private:
+    // The box, made at its first use and kept for the next failures.
+    QMessageBox& makeOrReuseBox();
+
+    QWidget* parent_;
+    QPointer<QMessageBox> box_;
+};

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QStringView>
+
+#include <functional>
+
+class QWidget;
+
+// What sets the window systems Qt runs on apart, where the program must know
+// (window_system_unix.cpp for X11 and Wayland, window_system_windows.cpp).
+
+// Whether Qt's `message` is the last word of a platform that then ends the
+// program at once, without a fatal message (a broken connection to the X
+// server or the Wayland compositor).
+bool announcesExit(QStringView message);
+
+// Whether the window system places and sizes windows itself and tells a
+// program neither its frame nor the room its panels take before the window
+// is shown (Wayland).
+bool compositorPlacesWindows();
+
+// Calls `framed` whenever a window manager may have framed `window` anew
+// after it was shown: on X11 when one reparents it or sets its frame
+// extents, as one does that starts late or replaces the one before. Qt tells
+// of neither when the window stays where it was on the screen. Elsewhere
+// the window system frames a window once, before it is shown, and this does
+// nothing. The watch goes with the window.
+void watchFraming(QWidget& window, std::function<void()> framed);

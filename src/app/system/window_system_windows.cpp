@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+#include "system/window_system.h"
+
+// Elsewhere Qt's platforms end a program that cannot start with a fatal
+// message, and the program places its window itself.
+bool announcesExit(QStringView) { return false; }
+
+bool compositorPlacesWindows() { return false; }
+
+void watchFraming(QWidget&, std::function<void()>) {}

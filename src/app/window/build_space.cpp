@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+
+#include "window/build_space.h"
+
+#include <QTimer>
+
+#include <exception>
+
+#include "core/count_text.h"
+#include "core/progress_text.h"
+#include "dialog/error_dialog.h"
+#include "input/edit_bound.h"
+#include "input/focus_ring.h"
+#include "input/focus_scroll.h"
+#include "window/app_icon.h"
+#include "window/imgout.h"
+#include "window/window_look.h"
+#include "window/window_placement.h"
+
+namespace {
+
+std::string utf8(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+}  // namespace
+
+TBuildSpace::TBuildSpace(QWidget* parent)
+    : QWidget(parent),
+      BuildTimer(new QTimer(this)),
+      errorDialog_(std::make_unique<ErrorDialog>(this)),
+      reporter_(errorDialog_.get()) {
+    // The form binds each control's event to its handler last, after every
+    // property is set, so no handler runs while the window is built.
+    setupUi(this);
+    // Free text, as long as desktop edits commonly take.
+    for (QLineEdit* edit : {PoschodiaEdit, OknaEdit}) boundEdit(*edit);
+    applyWindowLook(*this);
+    new FocusRing(*ClientArea);
+    // The designed tab order ends at the button; the picture follows it while the window scrolls.
+    QWidget::setTabOrder(Build, imgout);
+    new FocusScroll(*ClientScroll, *imgout);
+    giveWindowIcon(*this);
+    describePicture();
+
+    // Qt schedules each timeout of a precise timer from the one before, not
+    // from when it was handled, so the ticks stay on their grid.
+    BuildTimer->setObjectName(QStringLiteral("BuildTimer"));
+    BuildTimer->setTimerType(Qt::PreciseTimer);
+    BuildTimer->setInterval(kTickMs);
+    connect(BuildTimer, &QTimer::timeout, this, &TBuildSpace::BuildTimerTimer);
+
+    PoschodiaEdit->setFocus();
+    placeMainWindow(*this, *ClientScroll);
+}
+
+TBuildSpace::~TBuildSpace() = default;
+
+template <typename Body>
+void TBuildSpace::guarded(Body&& body) {
+    try {
+        body();
+    } catch (const tervika::CountTextError& error) {
+        reporter_->report(Failure::invalidCount(error));
+    } catch (const std::exception& error) {
+        reporter_->report({.message = error.what(), .invalidText = std::nullopt});
+    }
+}
+
+void TBuildSpace::BuildClick() {
+    guarded([this] {
+        bool runsOn = false;
+        {
+            const ImgOut::Session painting(*imgout);
+            runsOn = construction_.click(*imgout, {.floors = utf8(PoschodiaEdit), .windows = utf8(OknaEdit)});
+        }
+        // A running timer keeps its rhythm.
+        if (!runsOn) {
+            BuildTimer->stop();
+        } else if (!BuildTimer->isActive()) {
+            BuildTimer->start();
+        }
+    });
+    describePicture();
+}
+
+void TBuildSpace::BuildTimerTimer() {
+    bool runsOn = false;
+    {
+        const ImgOut::Session painting(*imgout);
+        runsOn = construction_.tick(*imgout);
+    }
+    if (!runsOn) BuildTimer->stop();
+    describePicture();
+}
+
+void TBuildSpace::describePicture() {
+    imgout->setAccessibleDescription(QString::fromStdString(tervika::ProgressText(construction_.state())));
+}
+
+// Each edit and its slider mirror each other. A slider clamps what it is
+// given and tells of a change only, and an edit tells of a new text only, so
+// a round trip ends after at most three nested handlers: the edit's, the
+// slider's (when the clamped value moved it), and the edit's again, which
+// sets the slider to where it already is.
+
+void TBuildSpace::OknaEditChange() {
+    guarded([this] { OknaTrckBar->setValue(tervika::StrToCount(utf8(OknaEdit))); });
+}
+
+void TBuildSpace::OknaTrckBarChange() {
+    OknaEdit->setText(QString::fromStdString(tervika::CountToText(OknaTrckBar->value())));
+}
+
+void TBuildSpace::PoschodiaEditChange() {
+    guarded([this] { PoschodiaTrckBar->setValue(tervika::StrToCount(utf8(PoschodiaEdit))); });
+}
+
+void TBuildSpace::PoschodiaTrckBarChange() {
+    PoschodiaEdit->setText(QString::fromStdString(tervika::CountToText(PoschodiaTrckBar->value())));
+}
