@@ -26,7 +26,6 @@
 #include <string>
 #include <vector>
 
-#include "core/count_text.h"
 #include "dialog/error_dialog.h"
 #include "figures.h"
 #include "window_driver.h"
@@ -155,9 +154,6 @@ void printRows(const std::string& what, const std::vector<Run>& runs) {
     bench::printRow({what + ": peak over idle", p, "MB", 1, "<= 100 MB", bench::verdict(p.max <= kGoalPeakMB)});
 }
 
-// The failure of `text`, a count text that is no integer.
-Failure invalidText(std::string text) { return Failure::invalidCount(tervika::CountTextError(text)); }
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -200,7 +196,7 @@ int main(int argc, char* argv[]) {
 
     ErrorDialog dialog(&driver.window);
     for (const std::size_t size : {1'000'000, 10'000'000}) {
-        const Failure failure = invalidText(std::string(size, '7'));
+        const Failure failure = Failure::invalidCount(std::string(size, '7'));
         std::vector<Run> runs;
         answerer.setPlan(detailsThenOk, 50);
         for (int run = 0; run < kRuns; ++run) {
@@ -210,7 +206,7 @@ int main(int argc, char* argv[]) {
     }
 
     std::vector<Run> answered;
-    const Failure shortText = invalidText("x");
+    const Failure shortText = Failure::invalidCount("x");
     answerer.setPlan(clickOk, 50);
     for (int run = 0; run < kRuns; ++run) {
         answered.push_back(measure(watch, idleKB, [&] { dialog.report(shortText); }));

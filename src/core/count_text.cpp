@@ -30,10 +30,14 @@ std::size_t codePointCount(std::string_view text) {
 
 }  // namespace
 
-CountTextError::CountTextError(std::string_view text) : text_(text) {
-    message_.reserve(kInvalidIntegerOpen.size() + text.size() + kInvalidIntegerClose.size());
-    message_.append(kInvalidIntegerOpen).append(text).append(kInvalidIntegerClose);
+std::string invalidIntegerMessage(std::string_view text) {
+    std::string message;
+    message.reserve(kInvalidIntegerOpen.size() + text.size() + kInvalidIntegerClose.size());
+    message.append(kInvalidIntegerOpen).append(text).append(kInvalidIntegerClose);
+    return message;
 }
+
+CountTextError::CountTextError(std::string_view text) : text_(text), message_(invalidIntegerMessage(text)) {}
 
 std::int32_t StrToCount(std::string_view text) {
     if (codePointCount(text) > kMaxLength) throw CountTextError(text);

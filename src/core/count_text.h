@@ -15,6 +15,7 @@ namespace tervika {
 // error dialog) builds it from the same parts.
 inline constexpr std::string_view kInvalidIntegerOpen = "\"";
 inline constexpr std::string_view kInvalidIntegerClose = "\" is an invalid integer";
+std::string invalidIntegerMessage(std::string_view text);
 
 // Raised when a count text is no integer. It carries the whole text, exactly
 // as it was given (UTF-8, embedded NULs included), and the message that

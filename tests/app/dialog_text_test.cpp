@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/count_text.h"
 #include "support/row_name.h"
 
 namespace {
@@ -24,10 +23,7 @@ const QString kOpen = kLrm + "\"" + QStringLiteral("\u2068");
 const QString kClose = QStringLiteral("\u2069") + "\" is an invalid integer";
 
 // The failure of `typed`, a count text that is no integer.
-FailureText invalid(const QString& typed) {
-    return {.message = QString::fromStdString(tervika::CountTextError(typed.toStdString()).message()),
-            .invalidText = typed};
-}
+FailureText invalid(const QString& typed) { return {.message = {}, .invalidText = typed}; }
 
 // Any other failure.
 FailureText other(const QString& message) { return {.message = message, .invalidText = std::nullopt}; }

@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/count_text.h"
 #include "support/row_name.h"
 
 namespace {
@@ -39,7 +38,7 @@ const QString kOpen = kLrm + "\"" + kFsi;
 const QString kClose = kPdi + "\" is an invalid integer";
 
 // The failure of `typed`, a count text that is no integer.
-Failure invalid(const std::string& typed) { return Failure::invalidCount(tervika::CountTextError(typed)); }
+Failure invalid(const std::string& typed) { return Failure::invalidCount(typed); }
 
 // Shows the real dialog for `failure` and, once it is up, hands it to `act`.
 // Returns what the event loop ended with: 0 when the dialog ended the

@@ -20,8 +20,8 @@
 class RecordingReporter final : public FailureReporter {
 public:
     void report(const Failure& failure) override {
-        messages.push_back(failure.message);
-        invalidTexts.push_back(failure.invalidText);
+        messages.push_back(failure.message());
+        invalidTexts.push_back(failure.invalidText() ? std::optional(*failure.invalidText()) : std::nullopt);
     }
     void clear() {
         messages.clear();

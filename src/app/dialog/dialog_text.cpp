@@ -193,8 +193,8 @@ struct Shown {
 namespace dialog_text {
 
 FailureText FailureText::from(const Failure& failure) {
-    return {.message = fromUtf8(failure.message),
-            .invalidText = failure.invalidText ? std::optional(fromUtf8(*failure.invalidText)) : std::nullopt};
+    if (const std::string* text = failure.invalidText()) return {.message = {}, .invalidText = fromUtf8(*text)};
+    return {.message = fromUtf8(*failure.otherMessage()), .invalidText = std::nullopt};
 }
 
 QString text(const FailureText& failure) {

@@ -12,7 +12,8 @@
 // that shows it.
 namespace dialog_text {
 
-// A failure in Qt's strings.
+// A failure in Qt's strings: a count text that is no integer, or else any
+// other failure's message.
 struct FailureText {
     QString message;
     std::optional<QString> invalidText;

@@ -60,9 +60,9 @@ void TBuildSpace::guarded(Body&& body) {
     try {
         body();
     } catch (const tervika::CountTextError& error) {
-        reporter_->report(Failure::invalidCount(error));
+        reporter_->report(Failure::invalidCount(error.text()));
     } catch (const std::exception& error) {
-        reporter_->report({.message = error.what(), .invalidText = std::nullopt});
+        reporter_->report(Failure::other(error.what()));
     }
 }
 
