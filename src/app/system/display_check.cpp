@@ -79,6 +79,7 @@ DisplayCheck::DisplayCheck() {
     static_cast<void>(registered);
     watching = true;
     previousHandler = qInstallMessageHandler(holdOrFail);
+    holdQtFailureReport();
 }
 
 DisplayCheck::~DisplayCheck() { end(); }
@@ -90,6 +91,7 @@ void DisplayCheck::endOnceShown(QWidget& window) {
 void DisplayCheck::end() {
     if (!watching) return;
     watching = false;
+    releaseQtFailureReport();
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& m : heldMessages) {
         const QMessageLogContext context(m.file, m.line, m.function, m.category);

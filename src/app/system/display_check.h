@@ -13,7 +13,8 @@ class QWidget;
 // screen, every such ending instead tells the user the reason Qt gave (the
 // platform plugin is missing, no display could be opened, the connection
 // broke) and what to do about it, in one report the platform's way
-// (display_failure.h), and ends the program with status 1. Qt's other
+// (display_failure.h), and ends the program with status 1; Qt's own report,
+// where it makes one (a message box on Windows), is kept back. Qt's other
 // messages of that time are held back and passed on when the start succeeds.
 class DisplayCheck {
 public:

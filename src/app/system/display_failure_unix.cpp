@@ -23,3 +23,8 @@ void reportDisplayFailure(const QString& reasons, bool pluginMissing) {
     std::fflush(stderr);
     std::_Exit(1);
 }
+
+// Qt's report is a line on standard error, which the display check holds.
+void holdQtFailureReport() {}
+
+void releaseQtFailureReport() {}
