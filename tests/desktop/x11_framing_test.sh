@@ -53,6 +53,12 @@ for when in before late replacing; do
   "$program" >"$work/program.log" 2>&1 &
   row_pids+=($!)
   wid=$(timeout 20 xdotool search --sync --onlyvisible --name "TERVIKA" | head -n 1)
+  # Without a window, xwininfo -id "" would wait for a click on one.
+  if [ -z "$wid" ]; then
+    fail "$when: the window never showed: $(cat "$work/program.log")"
+    end_row
+    continue
+  fi
   case $when in
     late)
       sleep 4 # beyond the placement's wait for a frame
