@@ -35,6 +35,7 @@ int main(int argc, char* argv[]) {
     window.show();
     // Even beside a window manager that is still starting.
     askAgainUntilShown(window);
+    showWindowTitle(window);
     app.exec();
     // Closing the window and Cancel in the error dialog are both ordinary endings.
     return 0;

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "dialog/dialog_text.h"
+#include "system/session_endings.h"
 
 ErrorDialog::~ErrorDialog() {
     delete box_;  // unless its parent took it along already
@@ -25,7 +26,7 @@ QMessageBox* ErrorDialog::makeBox(QWidget* parent) {
     // OK carries on. Cancel ends the program, and so do Escape and the
     // close box, which count as Cancel.
     QObject::connect(box, &QDialog::finished, box, [box] {
-        if (box->clickedButton() != box->button(QMessageBox::Ok)) QCoreApplication::exit(0);
+        if (box->clickedButton() != box->button(QMessageBox::Ok)) endProgram();
     });
     // What is copied from the open dialog (a selection of its text or
     // details, or the whole dialog where Qt copies that) is the text as

@@ -40,3 +40,9 @@ void watchFraming(QWidget& window, std::function<void()> framed);
 // as at an ordinary start, costs one timer that never fires. Elsewhere the
 // request cannot be lost, and this does nothing.
 void askAgainUntilShown(QWidget& window);
+
+// Where the window system draws no title bar around the window (a web page,
+// whose canvas the window fills), shows the window's title where it can be
+// seen there, as the page's title, now and whenever it changes. Elsewhere
+// the title bar shows it, and this does nothing.
+void showWindowTitle(QWidget& window);

@@ -148,3 +148,5 @@ void askAgainUntilShown(QWidget& window) {
     if (x11 == nullptr || window.windowHandle() == nullptr) return;
     new AskAgainUntilShown(window, x11->connection());
 }
+
+void showWindowTitle(QWidget&) {}

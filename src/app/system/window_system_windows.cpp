@@ -11,3 +11,5 @@ bool compositorPlacesWindows() { return false; }
 void watchFraming(QWidget&, std::function<void()>) {}
 
 void askAgainUntilShown(QWidget&) {}
+
+void showWindowTitle(QWidget&) {}
