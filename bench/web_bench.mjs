@@ -12,13 +12,13 @@ import { execFileSync } from "node:child_process";
 import { readFileSync, mkdtempSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { join, resolve } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 
 import { serve } from "../packaging/web/serve.mjs";
 
 const [site, driver] = process.argv.slice(2);
-const { chromium } = createRequire(join(driver, "node_modules", "index.js"))("playwright-core");
+const { chromium } = createRequire(resolve(driver, "node_modules", "index.js"))("playwright-core");
 
 const kFiles = ["index.html", "qtloader.js", "tervika.js", "tervika.wasm"];
 const kGoalBytes = 5_000_000;

@@ -11,13 +11,13 @@ import { execFileSync, spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
 import { serve } from "../../packaging/web/serve.mjs";
 
 const [row, site, driver, renderPicture] = process.argv.slice(2);
-const { chromium } = createRequire(join(driver, "node_modules", "index.js"))("playwright-core");
+const { chromium } = createRequire(resolve(driver, "node_modules", "index.js"))("playwright-core");
 
 const kTitle = "Zaverecna praca - TERVIKA";
 const kSky = "srgb(83,190,255)";
