@@ -17,6 +17,7 @@ const types = {
   ".js": "text/javascript; charset=utf-8",
   ".wasm": "application/wasm",
   ".txt": "text/plain; charset=utf-8",
+  ".gz": "application/gzip",
 };
 
 export function serve(folder, port = 0) {
