@@ -125,7 +125,11 @@ private:
         constexpr std::string_view name = "WM_STATE";
         xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
             connection_, xcb_intern_atom(connection_, 1, name.size(), name.data()), nullptr);
-        if (atom == nullptr) return false;
+        // No such atom yet: no window manager has ever set it.
+        if (atom == nullptr || atom->atom == XCB_ATOM_NONE) {
+            std::free(atom);
+            return false;
+        }
         xcb_get_property_reply_t* property = xcb_get_property_reply(
             connection_,
             xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window_.winId()), atom->atom, XCB_ATOM_ANY, 0, 0),
