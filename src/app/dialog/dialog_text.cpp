@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/count_text.h"
-#include "dialog/characters.h"
+#include "text/characters.h"
 
 namespace {
 

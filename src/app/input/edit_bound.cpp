@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "dialog/characters.h"
+#include "text/characters.h"
 
 qsizetype EditBound::cutAt(QStringView text) {
     if (text.size() <= kLongestEditText) return text.size();

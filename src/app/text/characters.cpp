@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The tervika developers
 // SPDX-License-Identifier: MIT
-#include "dialog/characters.h"
+#include "text/characters.h"
 
 #include <QTextBoundaryFinder>
 
