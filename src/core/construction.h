@@ -47,7 +47,7 @@ class Construction {
 public:
     enum class Step { Floor, Roof, Window, Finale };
 
-    // A click of "Postav!". Throws CountTextError when either text is no
+    // A click of "Postav!". Throws Failure::invalidCount when either text is no
     // integer (the window text is read first); nothing has changed then.
     // Otherwise clears the picture and starts afresh. Returns whether there is
     // anything to build: then the ticks should come (a timer already running

@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "support/row_name.h"
+#include "text/utf8.h"
 
 namespace {
 
 using dialog_text::details;
-using dialog_text::FailureText;
 using dialog_text::text;
+using tervika::Failure;
 
 // Every paragraph starts with a LEFT-TO-RIGHT MARK.
 const QString kLrm = QStringLiteral("\u200E");
@@ -22,11 +23,11 @@ const QString kTail = "\n" + kLrm + "\n" + kLrm + "Press OK to ignore and risk d
 const QString kOpen = kLrm + "\"" + QStringLiteral("\u2068");
 const QString kClose = QStringLiteral("\u2069") + "\" is an invalid integer";
 
-// The failure of `typed`, a count text that is no integer.
-FailureText invalid(const QString& typed) { return {.message = {}, .invalidText = typed}; }
+// The failure of `typed`, a count text that is no integer, as the window hands it on.
+Failure invalid(const QString& typed) { return Failure::invalidCount(toUtf8(typed)); }
 
 // Any other failure.
-FailureText other(const QString& message) { return {.message = message, .invalidText = std::nullopt}; }
+Failure other(const QString& message) { return Failure::other(toUtf8(message)); }
 
 TEST(DialogText, AddsAFullStopUnlessThereIsOneThenTheTwoSentences) {
     EXPECT_EQ(text(invalid(QStringLiteral("0x"))), kOpen + "0x" + kClose + "." + kTail);
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DialogText, ShortensBetweenWholeEscapes) {
     const QString nul = QStringLiteral("\\u{0000}");
-    const FailureText nuls = invalid(QString(200, QChar(0)));
+    const Failure nuls = invalid(QString(200, QChar(0)));
     // 40 and 20 characters at most on either side: five escapes, and two.
     EXPECT_EQ(text(nuls), kOpen + nul.repeated(5) + QStringLiteral("\u2026") + nul.repeated(2) + kClose + "." + kTail);
     EXPECT_EQ(details(nuls), kOpen + nul.repeated(200) + kClose);
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Characters, DialogTextShorteningTest,
                                          QStringLiteral("\U0001F1F8\U0001F1F0")));
 
 TEST(DialogText, ShortensALetterUnderEndlessAccentsBetweenCodePoints) {
-    const FailureText accents = invalid("e" + QString(100000, QChar(0x301)) + QStringLiteral("\U0001F600"));
+    const Failure accents = invalid("e" + QString(100000, QChar(0x301)) + QStringLiteral("\U0001F600"));
     const QString shown = text(accents);
     EXPECT_LT(shown.size(), 2000);
     EXPECT_TRUE(shown.contains(QStringLiteral("\u0301\u2026\U0001F600")));

@@ -38,12 +38,12 @@ const QString kOpen = kLrm + "\"" + kFsi;
 const QString kClose = kPdi + "\" is an invalid integer";
 
 // The failure of `typed`, a count text that is no integer.
-Failure invalid(const std::string& typed) { return Failure::invalidCount(typed); }
+tervika::Failure invalid(const std::string& typed) { return tervika::Failure::invalidCount(typed); }
 
 // Shows the real dialog for `failure` and, once it is up, hands it to `act`.
 // Returns what the event loop ended with: 0 when the dialog ended the
 // program, 99 when it did not.
-int withDialog(ErrorDialog& dialog, const Failure& failure, std::function<void(QMessageBox&)> act) {
+int withDialog(ErrorDialog& dialog, const tervika::Failure& failure, std::function<void(QMessageBox&)> act) {
     // The dialog is the only window here: its closing must not end the loop by itself.
     QApplication::setQuitOnLastWindowClosed(false);
     QTimer carriedOn;
@@ -67,7 +67,7 @@ int withDialog(ErrorDialog& dialog, const Failure& failure, std::function<void(Q
     return ended;
 }
 
-int withDialog(const Failure& failure, std::function<void(QMessageBox&)> act) {
+int withDialog(const tervika::Failure& failure, std::function<void(QMessageBox&)> act) {
     ErrorDialog dialog(nullptr);
     return withDialog(dialog, failure, std::move(act));
 }
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ErrorDialog, ReusesOneBoxAndStartsEachFailureAfresh) {
     ErrorDialog dialog(nullptr);
     QMessageBox* first = nullptr;
-    const Failure longText = invalid(std::string(5000, '7'));
+    const tervika::Failure longText = invalid(std::string(5000, '7'));
     EXPECT_EQ(withDialog(dialog, longText,
                          [&](QMessageBox& box) {
                              first = &box;

@@ -21,7 +21,7 @@ namespace {
 std::optional<std::int32_t> converted(const QString& text) {
     try {
         return tervika::StrToCount(text.toStdString());
-    } catch (const tervika::CountTextError&) {
+    } catch (const tervika::Failure&) {
         return std::nullopt;
     }
 }

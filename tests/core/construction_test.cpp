@@ -164,7 +164,7 @@ TEST_F(ConstructionTest, TextThatIsNoIntegerChangesNothing) {
         try {
             (void)construction.click(canvas, {.floors = floorText, .windows = windowText});
             ADD_FAILURE() << "accepted " << floorText << " floors, " << windowText << " windows";
-        } catch (const tervika::CountTextError& error) {
+        } catch (const tervika::Failure& error) {
             EXPECT_EQ(error.message(), std::string("\"") + named + "\" is an invalid integer");
         }
     }

@@ -12,16 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "dialog/failure.h"
+#include "dialog/failure_reporter.h"
 #include "window_driver.h"
 
 // Keeps what would have gone to the error dialog: each failure's message,
 // and the typed text it quotes, if any.
 class RecordingReporter final : public FailureReporter {
 public:
-    void report(const Failure& failure) override {
+    void report(const tervika::Failure& failure) override {
         messages.push_back(failure.message());
-        invalidTexts.push_back(failure.invalidText() ? std::optional(*failure.invalidText()) : std::nullopt);
+        invalidTexts.push_back(failure.kind() == tervika::Failure::Kind::InvalidCount ? std::optional(failure.text())
+                                                                                      : std::nullopt);
     }
     void clear() {
         messages.clear();

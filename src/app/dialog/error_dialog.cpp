@@ -43,16 +43,15 @@ QMessageBox& ErrorDialog::makeOrReuseBox() {
     return *box_;
 }
 
-void ErrorDialog::report(const Failure& failure) {
-    const auto shown = dialog_text::FailureText::from(failure);
+void ErrorDialog::report(const tervika::Failure& failure) {
     // A failure while the dialog is open gets a dialog of its own.
     std::unique_ptr<ErrorDialog> nested;
     if (box_ != nullptr && box_->isVisible()) nested = std::make_unique<ErrorDialog>(parent_);
     QMessageBox& box = nested ? nested->makeOrReuseBox() : makeOrReuseBox();
-    box.setText(dialog_text::text(shown));
+    box.setText(dialog_text::text(failure));
     // Folds away the details of the message before.
     box.setDetailedText(QString());
-    box.setDetailedText(dialog_text::details(shown));
+    box.setDetailedText(dialog_text::details(failure));
     box.exec();
     // Hidden also when the event loop was ended under it.
     box.hide();

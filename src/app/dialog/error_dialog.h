@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-#include "dialog/failure.h"
+#include "dialog/failure_reporter.h"
 
 class QMessageBox;
 class QWidget;
@@ -21,7 +21,7 @@ public:
     ErrorDialog(const ErrorDialog&) = delete;
     ErrorDialog& operator=(const ErrorDialog&) = delete;
 
-    void report(const Failure& failure) override;
+    void report(const tervika::Failure& failure) override;
 
 private:
     // The box, made at its first use and kept for the next failures.

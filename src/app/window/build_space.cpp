@@ -10,9 +10,11 @@
 #include "core/count_text.h"
 #include "core/progress_text.h"
 #include "dialog/error_dialog.h"
+#include "dialog/failure_reporter.h"
 #include "input/edit_bound.h"
 #include "input/focus_ring.h"
 #include "input/focus_scroll.h"
+#include "text/utf8.h"
 #include "window/app_icon.h"
 #include "window/imgout.h"
 #include "window/window_look.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-std::string utf8(const QLineEdit* edit) { return edit->text().toStdString(); }
+std::string utf8(const QLineEdit* edit) { return toUtf8(edit->text()); }
 
 }  // namespace
 
@@ -59,10 +61,10 @@ template <typename Body>
 void TBuildSpace::guarded(Body&& body) {
     try {
         body();
-    } catch (const tervika::CountTextError& error) {
-        reporter_->report(Failure::invalidCount(error.text()));
+    } catch (const tervika::Failure& failure) {
+        reporter_->report(failure);
     } catch (const std::exception& error) {
-        reporter_->report(Failure::other(error.what()));
+        reporter_->report(tervika::Failure::other(error.what()));
     }
 }
 
