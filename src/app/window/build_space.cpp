@@ -96,7 +96,7 @@ void TBuildSpace::BuildTimerTimer() {
 }
 
 void TBuildSpace::describePicture() {
-    imgout->setAccessibleDescription(QString::fromStdString(tervika::ProgressText(construction_.state())));
+    imgout->setAccessibleDescription(QString::fromStdString(tervika::progressText(construction_)));
 }
 
 // Each edit and its slider mirror each other. A slider clamps what it is
