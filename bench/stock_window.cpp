@@ -3,14 +3,17 @@
 
 #include "stock_window.h"
 
+#include "ui_build_space.h"
 #include "window/window_look.h"
 
 namespace bench {
 
-StockWindow::StockWindow() {
-    setupUi(this);
+StockWindow::StockWindow() : ui_(std::make_unique<Ui::TBuildSpace>()) {
+    ui_->setupUi(this);
     applyWindowLook(*this);
-    PoschodiaEdit->setFocus();
+    ui_->PoschodiaEdit->setFocus();
 }
+
+StockWindow::~StockWindow() = default;
 
 }  // namespace bench

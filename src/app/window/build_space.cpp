@@ -15,6 +15,7 @@
 #include "input/focus_ring.h"
 #include "input/focus_scroll.h"
 #include "text/utf8.h"
+#include "ui_build_space.h"
 #include "window/app_icon.h"
 #include "window/imgout.h"
 #include "window/window_look.h"
@@ -28,19 +29,20 @@ std::string utf8(const QLineEdit* edit) { return toUtf8(edit->text()); }
 
 TBuildSpace::TBuildSpace(QWidget* parent)
     : QWidget(parent),
+      ui_(std::make_unique<Ui::TBuildSpace>()),
       BuildTimer(new QTimer(this)),
       errorDialog_(std::make_unique<ErrorDialog>(this)),
       reporter_(errorDialog_.get()) {
     // The form binds each control's event to its handler last, after every
     // property is set, so no handler runs while the window is built.
-    setupUi(this);
+    ui_->setupUi(this);
     // Free text, as long as desktop edits commonly take.
-    for (QLineEdit* edit : {PoschodiaEdit, OknaEdit}) boundEdit(*edit);
+    for (QLineEdit* edit : {ui_->PoschodiaEdit, ui_->OknaEdit}) boundEdit(*edit);
     applyWindowLook(*this);
-    new FocusRing(*ClientArea);
+    new FocusRing(*ui_->ClientArea);
     // The designed tab order ends at the button; the picture follows it while the window scrolls.
-    QWidget::setTabOrder(Build, imgout);
-    new FocusScroll(*ClientScroll, *imgout);
+    QWidget::setTabOrder(ui_->Build, ui_->imgout);
+    new FocusScroll(*ui_->ClientScroll, *ui_->imgout);
     giveWindowIcon(*this);
     describePicture();
 
@@ -51,8 +53,8 @@ TBuildSpace::TBuildSpace(QWidget* parent)
     BuildTimer->setInterval(kTickMs);
     connect(BuildTimer, &QTimer::timeout, this, &TBuildSpace::BuildTimerTimer);
 
-    PoschodiaEdit->setFocus();
-    placeMainWindow(*this, *ClientScroll);
+    ui_->PoschodiaEdit->setFocus();
+    placeMainWindow(*this, *ui_->ClientScroll);
 }
 
 TBuildSpace::~TBuildSpace() = default;
@@ -72,8 +74,9 @@ void TBuildSpace::BuildClick() {
     guarded([this] {
         bool runsOn = false;
         {
-            const ImgOut::Session painting(*imgout);
-            runsOn = construction_.click(*imgout, {.floors = utf8(PoschodiaEdit), .windows = utf8(OknaEdit)});
+            const ImgOut::Session painting(*ui_->imgout);
+            runsOn =
+                construction_.click(*ui_->imgout, {.floors = utf8(ui_->PoschodiaEdit), .windows = utf8(ui_->OknaEdit)});
         }
         // A running timer keeps its rhythm.
         if (!runsOn) {
@@ -88,15 +91,15 @@ void TBuildSpace::BuildClick() {
 void TBuildSpace::BuildTimerTimer() {
     bool runsOn = false;
     {
-        const ImgOut::Session painting(*imgout);
-        runsOn = construction_.tick(*imgout);
+        const ImgOut::Session painting(*ui_->imgout);
+        runsOn = construction_.tick(*ui_->imgout);
     }
     if (!runsOn) BuildTimer->stop();
     describePicture();
 }
 
 void TBuildSpace::describePicture() {
-    imgout->setAccessibleDescription(QString::fromStdString(tervika::progressText(construction_)));
+    ui_->imgout->setAccessibleDescription(QString::fromStdString(tervika::progressText(construction_)));
 }
 
 // Each edit and its slider mirror each other. A slider clamps what it is
@@ -106,17 +109,17 @@ void TBuildSpace::describePicture() {
 // sets the slider to where it already is.
 
 void TBuildSpace::OknaEditChange() {
-    guarded([this] { OknaTrckBar->setValue(tervika::StrToCount(utf8(OknaEdit))); });
+    guarded([this] { ui_->OknaTrckBar->setValue(tervika::StrToCount(utf8(ui_->OknaEdit))); });
 }
 
 void TBuildSpace::OknaTrckBarChange() {
-    OknaEdit->setText(QString::fromStdString(tervika::CountToText(OknaTrckBar->value())));
+    ui_->OknaEdit->setText(QString::fromStdString(tervika::CountToText(ui_->OknaTrckBar->value())));
 }
 
 void TBuildSpace::PoschodiaEditChange() {
-    guarded([this] { PoschodiaTrckBar->setValue(tervika::StrToCount(utf8(PoschodiaEdit))); });
+    guarded([this] { ui_->PoschodiaTrckBar->setValue(tervika::StrToCount(utf8(ui_->PoschodiaEdit))); });
 }
 
 void TBuildSpace::PoschodiaTrckBarChange() {
-    PoschodiaEdit->setText(QString::fromStdString(tervika::CountToText(PoschodiaTrckBar->value())));
+    ui_->PoschodiaEdit->setText(QString::fromStdString(tervika::CountToText(ui_->PoschodiaTrckBar->value())));
 }

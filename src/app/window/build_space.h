@@ -8,16 +8,19 @@
 #include <memory>
 
 #include "core/construction.h"
-#include "ui_build_space.h"
 
 class ErrorDialog;
 class FailureReporter;
 class QTimer;
+namespace Ui {
+class TBuildSpace;
+}  // namespace Ui
 
 // The main window: two counts, each an edit above a slider, the button
 // "Postav!" and the picture the construction is painted in. Its controls and
-// their bindings to the handlers below come from build_space.ui.
-class TBuildSpace final : public QWidget, private Ui::TBuildSpace {
+// their bindings to the handlers below come from build_space.ui; from
+// outside, they are found by the object names the form gives them.
+class TBuildSpace final : public QWidget {
     Q_OBJECT
 
 public:
@@ -47,6 +50,8 @@ private:
     // Tells a screen reader what stands in the picture now.
     void describePicture();
 
+    // The form's controls.
+    std::unique_ptr<Ui::TBuildSpace> ui_;
     QTimer* BuildTimer;
     std::unique_ptr<ErrorDialog> errorDialog_;
     FailureReporter* reporter_;
