@@ -10,6 +10,7 @@
 #include "system/display_check.h"
 #include "system/first_frame.h"
 #include "system/session_endings.h"
+#include "system/window_system.h"
 #include "window/accessible_roles.h"
 #include "window/build_space.h"
 
@@ -32,6 +33,9 @@ int main(int argc, char* argv[]) {
     displayCheck.endOnceShown(window);
     afterFirstFrame(window, [&caretRest] { caretRest.emplace(); });
     window.show();
+    // Even beside a window manager that is still starting.
+    askAgainUntilShown(window);
+    showWindowTitle(window);
     app.exec();
     // Closing the window and Cancel in the error dialog are both ordinary endings.
     return 0;

@@ -81,7 +81,7 @@ private:
     void RESET(Canvas& canvas);
 
     // The building's measures: the same at every click.
-    const Scene scene_;
+    const Scene scene_{};
     ConstructionState state_;
 };
 

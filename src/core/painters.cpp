@@ -4,8 +4,6 @@
 #include "painters.h"
 
 #include <array>
-#include <cmath>
-#include <numbers>
 
 #include "wrap.h"
 
@@ -43,8 +41,33 @@ void OKNO(Canvas& canvas, const Scene& scene, std::int32_t X, std::int32_t Y) {
     canvas.rectangle({X, Y}, {add(X, scene.OKNWIDTH), sub(Y, scene.OKNHEIGHT)});
 }
 
+namespace {
+
+// Where the ray discs' centres lie from the sun's: every 30 degrees,
+// clockwise from due right (y grows downwards), 2.5 sun radii out, rounded
+// to whole pixels; the last lands on the first. Eight of the components lie
+// half-way between two integers (75 times sin 30 degrees is 37.5); they are
+// rounded as the program has always drawn them, which an x87's extended
+// precision once decided. A table, not sin and cos at run time: those round
+// differently in each C library, and in WebAssembly's long double, and every
+// platform must draw the same sun.
+constexpr std::array<Point, 13> kRayOffsets{{{75, 0},
+                                             {65, 38},
+                                             {38, 65},
+                                             {0, 75},
+                                             {-37, 65},
+                                             {-65, 38},
+                                             {-75, 0},
+                                             {-65, -37},
+                                             {-38, -65},
+                                             {0, -75},
+                                             {38, -65},
+                                             {65, -38},
+                                             {75, 0}}};
+
+}  // namespace
+
 void SLNKO(Canvas& canvas) {
-    const std::int32_t SLNKOANGLE = 30;
     const std::int32_t SLNSIZE = 30;
     const std::int32_t SLNX = 2 * SLNSIZE;
     const std::int32_t SLNY = 2 * SLNSIZE;
@@ -53,14 +76,9 @@ void SLNKO(Canvas& canvas) {
     canvas.setPenStyle(PenStyle::Clear);
     canvas.ellipse({SLNX - SLNSIZE, SLNY - SLNSIZE}, {SLNX + SLNSIZE, SLNY + SLNSIZE});
 
-    // Rounded to nearest, ties to even (the default rounding mode), in extended
-    // precision. The last disc lands on the first.
-    const auto n = static_cast<std::int32_t>(std::nearbyint(360.0 / SLNKOANGLE));
-    const long double radius = SLNSIZE * 2.5L;
-    for (std::int32_t I = 0; I <= n; ++I) {
-        const long double theta = (std::numbers::pi_v<long double> / 180.0L) * (I * SLNKOANGLE);
-        const auto LUCPOSX = SLNX + static_cast<std::int32_t>(std::nearbyint(std::cos(theta) * radius));
-        const auto LUCPOSY = SLNY + static_cast<std::int32_t>(std::nearbyint(std::sin(theta) * radius));
+    for (const Point& LUC : kRayOffsets) {
+        const std::int32_t LUCPOSX = SLNX + LUC.x;
+        const std::int32_t LUCPOSY = SLNY + LUC.y;
         canvas.ellipse({LUCPOSX - 5, LUCPOSY - 5}, {LUCPOSX + 5, LUCPOSY + 5});
     }
 }

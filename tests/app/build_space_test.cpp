@@ -323,9 +323,9 @@ TEST(MainWindow, ConstructionGoesOnBehindTheErrorDialog) {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             box->button(QMessageBox::Ok)->click();
+            QCoreApplication::exit(0);
         });
         windows->setText(QStringLiteral("x"));  // the dialog, until OK
-        QCoreApplication::exit(0);
     });
     QCoreApplication::exec();
     EXPECT_GE(ticksBehindDialog, 1);

@@ -60,7 +60,9 @@ int withDialog(ErrorDialog& dialog, const tervika::Failure& failure, std::functi
             act(*box);
         });
         dialog.report(failure);
-        carriedOn.start(20);
+        // It returns at once; an answer that carries on leaves the loop running.
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr) QObject::connect(box, &QDialog::finished, &carriedOn, [&] { carriedOn.start(20); });
     });
     const int ended = QCoreApplication::exec();
     QApplication::setQuitOnLastWindowClosed(true);
@@ -289,6 +291,24 @@ class ErrorDialogEndingTest : public testing::TestWithParam<Ending> {};
 
 TEST_P(ErrorDialogEndingTest, EndsTheProgramWithExitCodeZero) {
     EXPECT_EQ(withDialog(invalid("x"), GetParam().act), 0) << GetParam().how;
+}
+
+TEST(ErrorDialog, AFailureWhileItIsOpenGetsABoxOfItsOwn) {
+    ErrorDialog dialog(nullptr);
+    EXPECT_EQ(withDialog(dialog, invalid("first"),
+                         [&](QMessageBox& first) {
+                             dialog.report(invalid("second"));
+                             auto* second = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                             ASSERT_NE(second, nullptr);
+                             ASSERT_NE(second, &first);
+                             EXPECT_EQ(second->text(), kOpen + "second" + kClose + "." + kTail);
+                             second->button(QMessageBox::Ok)->click();
+                             // The first is still open, with its own text, until answered.
+                             EXPECT_TRUE(first.isVisible());
+                             EXPECT_EQ(first.text(), kOpen + "first" + kClose + "." + kTail);
+                             first.button(QMessageBox::Ok)->click();
+                         }),
+              99);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,12 +5,15 @@
 # The window, on a screen too short for it, under a window manager that
 # frames it before it is shown, one that starts more than the placement's
 # few seconds of waiting after it, and one that replaces the first: each
-# time the title bar lies on the screen and the frame fits it.
+# time the title bar lies on the screen and the frame fits it. Then a window
+# manager started at the same moment as the program, several times: the
+# window shows every time.
 #   x11_framing_test.sh <tervika>
 set -u
 program=$1
 x11_screen=800x600
-source "$(dirname "$0")/x11_session.sh" openbox xdotool xprop xwininfo
+source "$(dirname "$0")/x11_session.sh" openbox xdotool xprop xwininfo xmessage
+source "$(dirname "$0")/../support/window_manager.sh"
 
 source "$(dirname "$0")/../failures.sh"
 
@@ -26,13 +29,17 @@ trap 'end_row; stop_session' EXIT
 # openbox's log and settings live in the test's folder: it writes nothing of
 # the user's (its log goes to XDG_CACHE_HOME) and reads none of the user's
 # settings, only the defaults the package installs.
-start_openbox() {
+# Each start has empty caches, as on a new account, where openbox is slowest
+# to start. start_openbox returns once it manages windows; launch_openbox at
+# once.
+launch_openbox() {
+  rm -rf "$work/cache" "$work/config"
   XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" openbox --sm-disable "$@" >"$work/openbox.log" 2>&1 &
   row_pids+=($!)
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
+}
+start_openbox() {
+  launch_openbox "$@"
+  window_manager_ready || fail "openbox did not manage windows within 30 s: $(cat "$work/openbox.log")"
 }
 
 # The window's frame: left top right bottom, in screen coordinates.
@@ -92,5 +99,22 @@ for when in before late replacing; do
   fi
   end_row
 done
+
+# The program asks again for a window that a starting window manager left
+# unanswered; without that, openbox lost it in about one start of three.
+rounds=8
+shown=0
+for round in $(seq "$rounds"); do
+  launch_openbox
+  "$program" >"$work/program.log" 2>&1 &
+  row_pids+=($!)
+  if [ -n "$(timeout 20 xdotool search --sync --onlyvisible --name "TERVIKA" | head -n 1)" ]; then
+    shown=$((shown + 1))
+  else
+    fail "together, round $round: the window never showed: $(cat "$work/program.log")"
+  fi
+  end_row
+done
+echo "ok: window manager started together with the program: shown $shown times in $rounds"
 
 [ "$failures" -eq 0 ]

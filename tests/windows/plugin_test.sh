@@ -12,10 +12,12 @@ set -euo pipefail
 zip="$(realpath "$1")"
 wine_run="$2"
 
-source "$(dirname "$0")/wine_session.sh" xdotool openbox
+source "$(dirname "$0")/wine_session.sh" xdotool openbox xmessage xprop
+source "$(dirname "$0")/../support/window_manager.sh"
 
 openbox >/dev/null 2>&1 &
 pids+=($!)
+window_manager_ready || fail "openbox did not manage windows within 30 s"
 
 # The message boxes on screen, one a line.
 boxes() { xdotool search --onlyvisible --name '^tervika$' 2>/dev/null || true; }

@@ -21,12 +21,14 @@ render_picture="$3"
 floors=2
 windows=3
 
-source "$(dirname "$0")/wine_session.sh" xdotool import compare openbox
+source "$(dirname "$0")/wine_session.sh" xdotool import compare openbox xmessage xprop
+source "$(dirname "$0")/../support/window_manager.sh"
 [ -x "$render_picture" ] || fail "no Linux render_picture at $render_picture (script/windows test builds it)"
 
 # openbox's log and settings in the test's folder, as in the framing test.
 XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" openbox >/dev/null 2>&1 &
 pids+=($!)
+window_manager_ready || fail "openbox did not manage windows within 30 s"
 unzip -q "$zip" -d "$work/unpacked"
 exe=$(echo "$work"/unpacked/*/tervika.exe)
 

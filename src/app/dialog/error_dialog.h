@@ -11,9 +11,10 @@ class QMessageBox;
 class QWidget;
 
 // Shows a failure in a modal error dialog captioned with the application's
-// title. OK carries on; Cancel, Escape and the close box end the program with
-// exit code 0. Timers keep ticking while it is open. The dialog is built once
-// and shown again for every failure; what it says comes from dialog_text.h.
+// title, and returns while it is open. OK carries on; Cancel, Escape and the
+// close box end the program with exit code 0. Timers keep ticking while it
+// is open. The dialog is built once and shown again for every failure; what
+// it says comes from dialog_text.h.
 class ErrorDialog final : public FailureReporter {
 public:
     explicit ErrorDialog(QWidget* parent) : parent_(parent) {}
@@ -24,8 +25,8 @@ public:
     void report(const tervika::Failure& failure) override;
 
 private:
-    // The box, made at its first use and kept for the next failures.
-    QMessageBox& makeOrReuseBox();
+    // A box that shows failures, made for the first and kept for the next.
+    static QMessageBox* makeBox(QWidget* parent);
 
     QWidget* parent_;
     QPointer<QMessageBox> box_;

@@ -21,3 +21,9 @@ private:
     struct Watch;
     std::unique_ptr<Watch> watch_;
 };
+
+// Ends the program as closing its window does: every running event loop
+// ends, the main loop returns and the program exits with 0. In a web page,
+// where the main loop never returns, the windows go instead and the page is
+// told that the program has ended, which it then says.
+void endProgram();

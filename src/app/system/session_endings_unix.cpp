@@ -82,3 +82,5 @@ SessionEndings::Watch::~Watch() {
 SessionEndings::SessionEndings() : watch_(std::make_unique<Watch>()) {}
 
 SessionEndings::~SessionEndings() = default;
+
+void endProgram() { QCoreApplication::exit(0); }

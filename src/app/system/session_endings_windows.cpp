@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "system/session_endings.h"
 
+#include <QCoreApplication>
+
 // Qt's Windows platform does it all: WM_CLOSE (taskkill without /f) closes
 // the window, which ends the main loop, and the session's end
 // (WM_QUERYENDSESSION, then WM_ENDSESSION) quits it without holding the
@@ -11,3 +13,5 @@ struct SessionEndings::Watch {};
 SessionEndings::SessionEndings() = default;
 
 SessionEndings::~SessionEndings() = default;
+
+void endProgram() { QCoreApplication::exit(0); }

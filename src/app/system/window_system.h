@@ -28,3 +28,21 @@ bool compositorPlacesWindows();
 // the window system frames a window once, before it is shown, and this does
 // nothing. The watch goes with the window.
 void watchFraming(QWidget& window, std::function<void()> framed);
+
+// Asks the window system again to show `window`, which was just shown, for
+// as long as it is neither on screen nor taken by a window manager: on X11 a
+// window manager that has announced itself but is still starting can hold
+// the request to show it, unanswered, until some other request wakes it
+// (openbox reads it while it loads its theme, then sleeps with it queued).
+// The window is asked for again 2 s after it was shown, then after 4, 8, 16
+// and 32 s more, unless it is on screen or a window manager has taken it
+// (it has WM_STATE, whether shown or minimised). A window on screen at once,
+// as at an ordinary start, costs one timer that never fires. Elsewhere the
+// request cannot be lost, and this does nothing.
+void askAgainUntilShown(QWidget& window);
+
+// Where the window system draws no title bar around the window (a web page,
+// whose canvas the window fills), shows the window's title where it can be
+// seen there, as the page's title, now and whenever it changes. Elsewhere
+// the title bar shows it, and this does nothing.
+void showWindowTitle(QWidget& window);

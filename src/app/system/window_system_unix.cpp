@@ -8,10 +8,17 @@
 #include <QGuiApplication>
 #include <QLatin1StringView>
 #include <QObject>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 bool announcesExit(QStringView message) {
@@ -73,3 +80,73 @@ void watchFraming(QWidget& window, std::function<void()> framed) {
     if (QGuiApplication::platformName() != QLatin1StringView("xcb")) return;
     new FramingWatch(window, std::move(framed));
 }
+
+namespace {
+
+class AskAgainUntilShown final : public QObject {
+public:
+    static constexpr int kFirstWaitMs = 2000;
+    static constexpr int kLastWaitMs = 32000;
+
+    AskAgainUntilShown(QWidget& window, xcb_connection_t* connection)
+        : QObject(&window), window_(window), connection_(connection) {
+        window.windowHandle()->installEventFilter(this);
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, &AskAgainUntilShown::check);
+        timer_.start(kFirstWaitMs);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_.windowHandle() && event->type() == QEvent::Expose && window_.windowHandle()->isExposed())
+            deleteLater();
+        return false;
+    }
+
+private:
+    void check() {
+        if (!window_.isVisible() || window_.windowHandle()->isExposed() || managed()) {
+            deleteLater();
+            return;
+        }
+        // Mapped again: to a window manager a second request to show a
+        // window it has not yet taken is the same request.
+        xcb_map_window(connection_, static_cast<xcb_window_t>(window_.winId()));
+        xcb_flush(connection_);
+        const int next = timer_.interval() * 2;
+        if (next > kLastWaitMs) {
+            deleteLater();
+        } else {
+            timer_.start(next);
+        }
+    }
+
+    // Whether a window manager has taken the window: it then sets WM_STATE.
+    bool managed() const {
+        constexpr std::string_view name = "WM_STATE";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 1, name.size(), name.data()), nullptr);
+        if (atom == nullptr) return false;
+        xcb_get_property_reply_t* property = xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window_.winId()), atom->atom, XCB_ATOM_ANY, 0, 0),
+            nullptr);
+        const bool has = property != nullptr && property->type != XCB_ATOM_NONE;
+        std::free(property);
+        std::free(atom);
+        return has;
+    }
+
+    QWidget& window_;
+    xcb_connection_t* connection_;
+    QTimer timer_;
+};
+
+}  // namespace
+
+void askAgainUntilShown(QWidget& window) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || window.windowHandle() == nullptr) return;
+    new AskAgainUntilShown(window, x11->connection());
+}
+
+void showWindowTitle(QWidget&) {}

@@ -9,3 +9,7 @@ bool announcesExit(QStringView) { return false; }
 bool compositorPlacesWindows() { return false; }
 
 void watchFraming(QWidget&, std::function<void()>) {}
+
+void askAgainUntilShown(QWidget&) {}
+
+void showWindowTitle(QWidget&) {}

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+#include "system/window_system.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <emscripten/val.h>
+
+// In a web page the window fills the page's canvas: there is no window
+// manager, no frame and no title bar, and nothing ends the program unasked.
+bool announcesExit(QStringView) { return false; }
+
+bool compositorPlacesWindows() { return false; }
+
+void watchFraming(QWidget&, std::function<void()>) {}
+
+void askAgainUntilShown(QWidget&) {}
+
+void showWindowTitle(QWidget& window) {
+    const auto setTitle = [](const QString& title) {
+        emscripten::val::global("document").set("title", title.toStdString());
+    };
+    setTitle(window.windowTitle());
+    QObject::connect(&window, &QWidget::windowTitleChanged, &window, setTitle);
+}
