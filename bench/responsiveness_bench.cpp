@@ -32,6 +32,8 @@
 
 namespace {
 
+using tervika::ErrorDialog;
+
 constexpr int kRuns = 3;
 constexpr int kTickMs = 10;
 constexpr double kGoalStallMs = 500;

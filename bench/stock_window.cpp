@@ -10,7 +10,7 @@ namespace bench {
 
 StockWindow::StockWindow() : ui_(std::make_unique<Ui::TBuildSpace>()) {
     ui_->setupUi(this);
-    applyWindowLook(*this);
+    tervika::applyWindowLook(*this);
     ui_->PoschodiaEdit->setFocus();
 }
 

@@ -19,23 +19,23 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TERVIKA_APP_ID));
     // Watches while the application object connects to the display, and
     // until the window is on screen.
-    DisplayCheck displayCheck;
+    tervika::DisplayCheck displayCheck;
     QApplication app(argc, argv);
     // A session ending, Ctrl+C and a closed terminal end it as closing the window does.
-    const SessionEndings sessionEndings;
+    const tervika::SessionEndings sessionEndings;
     // Ten seconds without input, and the text cursor stops blinking; from
     // the first frame on, so that its look at every event costs the start
     // nothing.
-    std::optional<CaretRest> caretRest;
+    std::optional<tervika::CaretRest> caretRest;
 
-    QAccessible::installFactory(&accessibleRoles);
-    TBuildSpace window;
+    QAccessible::installFactory(&tervika::accessibleRoles);
+    tervika::TBuildSpace window;
     displayCheck.endOnceShown(window);
-    afterFirstFrame(window, [&caretRest] { caretRest.emplace(); });
+    tervika::afterFirstFrame(window, [&caretRest] { caretRest.emplace(); });
     window.show();
     // Even beside a window manager that is still starting.
-    askAgainUntilShown(window);
-    showWindowTitle(window);
+    tervika::askAgainUntilShown(window);
+    tervika::showWindowTitle(window);
     app.exec();
     // Closing the window and Cancel in the error dialog are both ordinary endings.
     return 0;

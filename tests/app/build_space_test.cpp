@@ -19,6 +19,10 @@
 
 namespace {
 
+using tervika::houseIcon;
+using tervika::kLongestEditText;
+using tervika::TBuildSpace;
+
 // The picture as a click clears it.
 QImage allSky() {
     QImage sky(600, 620, QImage::Format_RGB32);
@@ -148,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyTest,
                          testing::Values(ButtonKey{"Return", Qt::Key_Return, Qt::NoModifier},
                                          ButtonKey{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
                                          ButtonKey{"Space", Qt::Key_Space, Qt::NoModifier}),
-                         RowName());
+                         support::RowName());
 
 TEST_F(WindowTest, ReturnInAnEditLeavesTheButtonAlone) {
     QSignalSpy clicks(buildButton(), &QPushButton::clicked);

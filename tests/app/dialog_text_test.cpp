@@ -10,9 +10,10 @@
 
 namespace {
 
-using dialog_text::details;
-using dialog_text::text;
 using tervika::Failure;
+using tervika::toUtf8;
+using tervika::dialog_text::details;
+using tervika::dialog_text::text;
 
 // Every paragraph starts with a LEFT-TO-RIGHT MARK.
 const QString kLrm = QStringLiteral("\u200E");
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"a tag character beyond the BMP", QStringLiteral("7\U000E0041"), QStringLiteral("7\\u{E0041}")},
         Typed{"visible text as typed", QStringLiteral("\u05E9\u05DC\u05D5\u05DD \U0001F600 \\u{0}"),
               QStringLiteral("\u05E9\u05DC\u05D5\u05DD \U0001F600 \\u{0}")}),
-    RowName());
+    support::RowName());
 // clang-format on
 
 TEST(DialogText, ShortensBetweenWholeEscapes) {

@@ -26,6 +26,8 @@
 
 namespace {
 
+using tervika::ErrorDialog;
+
 // Every paragraph starts with a LEFT-TO-RIGHT MARK.
 const QString kLrm = QStringLiteral("\u200E");
 const QString kTail = "\n" + kLrm + "\n" + kLrm + "Press OK to ignore and risk data corruption.\n" + kLrm +
@@ -209,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"an isolate left open", QStringLiteral("\u2067\u05E9\u05DC"), {}},
         Typed{"a long Hebrew text that wraps",
               QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD 12 ").repeated(40), {}}),
-    RowName());
+    support::RowName());
 // clang-format on
 
 struct Copy {
@@ -247,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                  edit->selectAll();
                  QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
              }}),
-    RowName());
+    support::RowName());
 // clang-format on
 
 TEST(ErrorDialog, ReusesOneBoxAndStartsEachFailureAfresh) {

@@ -18,6 +18,8 @@
 
 namespace {
 
+using tervika::kLongestEditText;
+
 std::optional<std::int32_t> converted(const QString& text) {
     try {
         return tervika::StrToCount(text.toStdString());

@@ -12,6 +12,9 @@
 
 namespace {
 
+using support::CountTextCase;
+using support::countTextCases;
+
 using tervika::CountToText;
 using tervika::Failure;
 using tervika::StrToCount;

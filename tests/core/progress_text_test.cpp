@@ -11,6 +11,8 @@
 
 namespace {
 
+using support::RecordingCanvas;
+
 using tervika::Construction;
 using tervika::progressText;
 

@@ -15,9 +15,11 @@
 #include "dialog/failure_reporter.h"
 #include "window_driver.h"
 
+namespace support {
+
 // Keeps what would have gone to the error dialog: each failure's message,
 // and the typed text it quotes, if any.
-class RecordingReporter final : public FailureReporter {
+class RecordingReporter final : public tervika::FailureReporter {
 public:
     void report(const tervika::Failure& failure) override {
         messages.push_back(failure.message());
@@ -32,6 +34,8 @@ public:
     std::vector<std::optional<std::string>> invalidTexts;
 };
 
+}  // namespace support
+
 // A main window with its failures recorded, shown and active.
 class WindowTest : public testing::Test, public support::WindowDriver {
 protected:
@@ -40,5 +44,5 @@ protected:
         EXPECT_TRUE(show());
     }
 
-    RecordingReporter reporter;
+    support::RecordingReporter reporter;
 };

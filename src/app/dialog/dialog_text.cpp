@@ -7,6 +7,8 @@
 #include "text/characters.h"
 #include "text/utf8.h"
 
+namespace tervika {
+
 namespace {
 
 // A message longer than this (in UTF-16 units) shows shortened in the
@@ -146,8 +148,8 @@ QString leftToRight(const QString& text) {
 // a count text that is no integer, quoted in the message, it also shows
 // apart: its invisible characters as escapes, and within an isolate.
 struct Message {
-    explicit Message(const tervika::Failure& failure)
-        : quoted(failure.kind() == tervika::Failure::Kind::InvalidCount),
+    explicit Message(const Failure& failure)
+        : quoted(failure.kind() == Failure::Kind::InvalidCount),
           before(fromUtf8(failure.before())),
           text(fromUtf8(failure.text())),
           after(fromUtf8(failure.after())) {}
@@ -181,14 +183,14 @@ struct Message {
 
 namespace dialog_text {
 
-QString text(const tervika::Failure& failure) {
+QString text(const Failure& failure) {
     QString text = Message(failure).inText();
     if (!text.endsWith(u'.')) text += u'.';
     return leftToRight(
         text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program."));
 }
 
-QString details(const tervika::Failure& failure) {
+QString details(const Failure& failure) {
     const Message message(failure);
     if (message.fitsWhole()) return {};
     if (message.length() <= kLongestDetailed) {
@@ -211,3 +213,5 @@ QString withoutMarks(QString copied) {
 }
 
 }  // namespace dialog_text
+
+}  // namespace tervika

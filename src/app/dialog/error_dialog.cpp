@@ -11,6 +11,8 @@
 #include "dialog/dialog_text.h"
 #include "system/session_endings.h"
 
+namespace tervika {
+
 ErrorDialog::~ErrorDialog() {
     delete box_;  // unless its parent took it along already
 }
@@ -45,7 +47,7 @@ QMessageBox* ErrorDialog::makeBox(QWidget* parent) {
     return box;
 }
 
-void ErrorDialog::report(const tervika::Failure& failure) {
+void ErrorDialog::report(const Failure& failure) {
     QMessageBox* box = nullptr;
     if (box_ == nullptr) {
         box_ = makeBox(parent_);
@@ -66,3 +68,5 @@ void ErrorDialog::report(const tervika::Failure& failure) {
     // one that a WebAssembly build cannot run without Asyncify.
     box->open();
 }
+
+}  // namespace tervika

@@ -10,6 +10,8 @@
 class QMessageBox;
 class QWidget;
 
+namespace tervika {
+
 // Shows a failure in a modal error dialog captioned with the application's
 // title, and returns while it is open. OK carries on; Cancel, Escape and the
 // close box end the program with exit code 0. Timers keep ticking while it
@@ -22,7 +24,7 @@ public:
     ErrorDialog(const ErrorDialog&) = delete;
     ErrorDialog& operator=(const ErrorDialog&) = delete;
 
-    void report(const tervika::Failure& failure) override;
+    void report(const Failure& failure) override;
 
 private:
     // A box that shows failures, made for the first and kept for the next.
@@ -31,3 +33,5 @@ private:
     QWidget* parent_;
     QPointer<QMessageBox> box_;
 };
+
+}  // namespace tervika

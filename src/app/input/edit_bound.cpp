@@ -9,6 +9,8 @@
 
 #include "text/characters.h"
 
+namespace tervika {
+
 qsizetype EditBound::cutAt(QStringView text) {
     if (text.size() <= kLongestEditText) return text.size();
     return keptUnits(text, Kept::Head, {.units = kLongestEditText, .longestCharacter = kLookAround});
@@ -27,3 +29,5 @@ void boundEdit(QLineEdit& edit) {
     edit.setMaxLength(kLongestEditText + EditBound::kLookAround);
     edit.setValidator(new EditBound(&edit));
 }
+
+}  // namespace tervika

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace tervika {
+
 namespace {
 
 // Whether cutting `text` at `at` would part a surrogate pair.
@@ -65,3 +67,5 @@ qsizetype characterCount(QStringView text) {
     while (finder.toNextBoundary() >= 0) ++count;
     return count;
 }
+
+}  // namespace tervika

@@ -6,6 +6,8 @@
 #include <QChar>
 #include <QStringDecoder>
 
+namespace tervika {
+
 namespace {
 
 // A surrogate code point in three bytes: 1110 1101, 101x xxxx, 10xx xxxx.
@@ -71,3 +73,5 @@ QString fromUtf8(std::string_view text) {
     out += decoded(text.substr(done));
     return out;
 }
+
+}  // namespace tervika

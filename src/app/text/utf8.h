@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace tervika {
+
 // The edits' UTF-16 text as UTF-8 for the core, and the core's UTF-8 back
 // for the dialog, without losing what an edit can hold and UTF-8 cannot: a
 // lone surrogate. Qt writes it as "?", which the dialog would then quote as
@@ -19,3 +21,5 @@
 
 std::string toUtf8(QStringView text);
 QString fromUtf8(std::string_view text);
+
+}  // namespace tervika

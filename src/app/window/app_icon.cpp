@@ -15,8 +15,10 @@
 #include "system/first_frame.h"
 #include "window/qt_colour.h"
 
+namespace tervika {
+
 // The scene's own colours.
-using namespace tervika::colours;
+using namespace colours;
 
 namespace {
 
@@ -103,3 +105,5 @@ void giveWindowIcon(QWidget& window) {
         if (QGuiApplication::windowIcon().cacheKey() == early.cacheKey()) QGuiApplication::setWindowIcon(icon);
     });
 }
+
+}  // namespace tervika

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace tervika {
+
 // The application's icon, a small house under a sun, painted rather than read
 // from files: the program starts faster without decoding images, and the
 // icon theme's files are written from the same drawing at build time.
@@ -29,3 +31,5 @@ QIcon applicationIcon();
 // adds the larger ones right after its first frame. The application takes
 // the window's icon, for windows without their own, when it has none.
 void giveWindowIcon(QWidget& window);
+
+}  // namespace tervika

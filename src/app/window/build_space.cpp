@@ -21,6 +21,8 @@
 #include "window/window_look.h"
 #include "window/window_placement.h"
 
+namespace tervika {
+
 namespace {
 
 std::string utf8(const QLineEdit* edit) { return toUtf8(edit->text()); }
@@ -63,10 +65,10 @@ template <typename Body>
 void TBuildSpace::guarded(Body&& body) {
     try {
         body();
-    } catch (const tervika::Failure& failure) {
+    } catch (const Failure& failure) {
         reporter_->report(failure);
     } catch (const std::exception& error) {
-        reporter_->report(tervika::Failure::other(error.what()));
+        reporter_->report(Failure::other(error.what()));
     }
 }
 
@@ -99,7 +101,7 @@ void TBuildSpace::BuildTimerTimer() {
 }
 
 void TBuildSpace::describePicture() {
-    ui_->imgout->setAccessibleDescription(QString::fromStdString(tervika::progressText(construction_)));
+    ui_->imgout->setAccessibleDescription(QString::fromStdString(progressText(construction_)));
 }
 
 // Each edit and its slider mirror each other. A slider clamps what it is
@@ -109,17 +111,19 @@ void TBuildSpace::describePicture() {
 // sets the slider to where it already is.
 
 void TBuildSpace::OknaEditChange() {
-    guarded([this] { ui_->OknaTrckBar->setValue(tervika::StrToCount(utf8(ui_->OknaEdit))); });
+    guarded([this] { ui_->OknaTrckBar->setValue(StrToCount(utf8(ui_->OknaEdit))); });
 }
 
 void TBuildSpace::OknaTrckBarChange() {
-    ui_->OknaEdit->setText(QString::fromStdString(tervika::CountToText(ui_->OknaTrckBar->value())));
+    ui_->OknaEdit->setText(QString::fromStdString(CountToText(ui_->OknaTrckBar->value())));
 }
 
 void TBuildSpace::PoschodiaEditChange() {
-    guarded([this] { ui_->PoschodiaTrckBar->setValue(tervika::StrToCount(utf8(ui_->PoschodiaEdit))); });
+    guarded([this] { ui_->PoschodiaTrckBar->setValue(StrToCount(utf8(ui_->PoschodiaEdit))); });
 }
 
 void TBuildSpace::PoschodiaTrckBarChange() {
-    ui_->PoschodiaEdit->setText(QString::fromStdString(tervika::CountToText(ui_->PoschodiaTrckBar->value())));
+    ui_->PoschodiaEdit->setText(QString::fromStdString(CountToText(ui_->PoschodiaTrckBar->value())));
 }
+
+}  // namespace tervika

@@ -9,12 +9,15 @@
 
 #include "core/construction.h"
 
-class ErrorDialog;
-class FailureReporter;
 class QTimer;
 namespace Ui {
 class TBuildSpace;
 }  // namespace Ui
+
+namespace tervika {
+
+class ErrorDialog;
+class FailureReporter;
 
 // The main window: two counts, each an edit above a slider, the button
 // "Postav!" and the picture the construction is painted in. Its controls and
@@ -32,7 +35,7 @@ public:
 
     // Failures go to the error dialog unless another reporter is put in.
     void setFailureReporter(FailureReporter& reporter) { reporter_ = &reporter; }
-    const tervika::Construction& construction() const { return construction_; }
+    const Construction& construction() const { return construction_; }
 
 public slots:
     // One handler for each control event, bound by name in the form.
@@ -55,5 +58,7 @@ private:
     QTimer* BuildTimer;
     std::unique_ptr<ErrorDialog> errorDialog_;
     FailureReporter* reporter_;
-    tervika::Construction construction_;
+    Construction construction_;
 };
+
+}  // namespace tervika

@@ -10,6 +10,8 @@
 #include "core/colour.h"
 #include "window/qt_colour.h"
 
+namespace tervika {
+
 void applyWindowLook(QWidget& window) {
     QFont font(QStringLiteral("Lucida Console"));
     font.setPixelSize(15);
@@ -18,7 +20,9 @@ void applyWindowLook(QWidget& window) {
     window.setFont(font);
 
     QPalette sky = window.palette();
-    sky.setColor(QPalette::Window, toQColor(tervika::colours::kSky));
+    sky.setColor(QPalette::Window, toQColor(colours::kSky));
     window.setPalette(sky);
     window.setAutoFillBackground(true);
 }
+
+}  // namespace tervika
