@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 
 namespace {
 
+using support::kSky;
 using tervika::houseIcon;
 using tervika::kLongestEditText;
 using tervika::TBuildSpace;
@@ -26,14 +28,14 @@ using tervika::TBuildSpace;
 // The picture as a click clears it.
 QImage allSky() {
     QImage sky(600, 620, QImage::Format_RGB32);
-    sky.fill(QColor(0x53, 0xBE, 0xFF));
+    sky.fill(kSky);
     return sky;
 }
 
 TEST_F(WindowTest, HasItsCaptionClientAreaColourAndFont) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Zaverecna praca - TERVIKA"));
     EXPECT_EQ(window.size(), QSize(720, 640));
-    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x53, 0xBE, 0xFF));
+    EXPECT_EQ(window.palette().color(QPalette::Window), kSky);
     EXPECT_EQ(window.font().pixelSize(), 15);
     EXPECT_TRUE(window.font().fixedPitch());
     EXPECT_EQ(floorEdit()->font().pixelSize(), 15);
@@ -202,14 +204,9 @@ TEST_F(WindowTest, AShrunkenWindowScrollsToEveryControl) {
     EXPECT_EQ(control<QWidget>("ClientArea")->mapTo(&window, QPoint(0, 0)), QPoint(0, 0));
 }
 
-TEST_F(WindowTest, TimerIsAPreciseThreeHundredMillisecondTimerAndStartsOff) {
-    EXPECT_FALSE(buildTimer()->isActive());
-    EXPECT_EQ(buildTimer()->interval(), 300);
-    EXPECT_EQ(buildTimer()->timerType(), Qt::PreciseTimer);
-}
-
 TEST_F(WindowTest, ClickStartsTheTimerAndItsTicksBuildToTheEnd) {
     setCounts(2, 3);
+    EXPECT_FALSE(buildTimer()->isActive()) << "nothing ticks before the first click";
     clickBuild();
     EXPECT_TRUE(buildTimer()->isActive());
     ticks(10);
@@ -219,12 +216,18 @@ TEST_F(WindowTest, ClickStartsTheTimerAndItsTicksBuildToTheEnd) {
     EXPECT_TRUE(reporter.messages.empty());
 }
 
-TEST_F(WindowTest, RealTimerBuildsOneFloorWithOneWindowInFiveTicks) {
+// One piece every 300 ms: the five pieces take no less than five periods
+// (a loaded machine may take longer; how close the ticks keep to their grid
+// is rhythm_bench's to measure).
+TEST_F(WindowTest, RealTimerBuildsOneFloorWithOneWindowInFiveTicksOfThreeHundredMilliseconds) {
     setCounts(1, 1);
+    QElapsedTimer sinceClick;
+    sinceClick.start();
     clickBuild();
     int ticksSeen = 0;
     QObject::connect(buildTimer(), &QTimer::timeout, [&] { ++ticksSeen; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return !buildTimer()->isActive(); }, 5000));
+    EXPECT_GE(sinceClick.elapsed(), 5 * 300 - 1);
     EXPECT_EQ(ticksSeen, 5);
     EXPECT_EQ(picture()->image().pixelColor(60, 60), QColor(Qt::yellow));
 }

@@ -5,24 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include "app/dialog_sentences.h"
 #include "support/row_name.h"
 #include "text/utf8.h"
 
 namespace {
 
+using support::kClose;
+using support::kLrm;
+using support::kOpen;
+using support::kTail;
+using support::Typed;
 using tervika::Failure;
 using tervika::toUtf8;
 using tervika::dialog_text::details;
 using tervika::dialog_text::text;
-
-// Every paragraph starts with a LEFT-TO-RIGHT MARK.
-const QString kLrm = QStringLiteral("\u200E");
-const QString kTail = "\n" + kLrm + "\n" + kLrm + "Press OK to ignore and risk data corruption.\n" + kLrm +
-                      "Press Cancel to kill the program.";
-// How a text that is no integer begins and ends in the dialog: set apart
-// between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE, in quotes.
-const QString kOpen = kLrm + "\"" + QStringLiteral("\u2068");
-const QString kClose = QStringLiteral("\u2069") + "\" is an invalid integer";
 
 // The failure of `typed`, a count text that is no integer, as the window hands it on.
 Failure invalid(const QString& typed) { return Failure::invalidCount(toUtf8(typed)); }
@@ -35,12 +32,6 @@ TEST(DialogText, AddsAFullStopUnlessThereIsOneThenTheTwoSentences) {
     EXPECT_EQ(text(other(QStringLiteral("ends."))), kLrm + "ends." + kTail);
     EXPECT_EQ(text(other(QString())), kLrm + "." + kTail);
 }
-
-struct Typed {
-    const char* name;
-    QString typed;
-    QString shown;  // between the quotes
-};
 
 class DialogTextInvisiblesTest : public testing::TestWithParam<Typed> {};
 

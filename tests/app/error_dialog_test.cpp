@@ -22,22 +22,19 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/dialog_sentences.h"
 #include "support/row_name.h"
 
 namespace {
 
+using support::kClose;
+using support::kFsi;
+using support::kLrm;
+using support::kOpen;
+using support::kPdi;
+using support::kTail;
+using support::Typed;
 using tervika::ErrorDialog;
-
-// Every paragraph starts with a LEFT-TO-RIGHT MARK.
-const QString kLrm = QStringLiteral("\u200E");
-const QString kTail = "\n" + kLrm + "\n" + kLrm + "Press OK to ignore and risk data corruption.\n" + kLrm +
-                      "Press Cancel to kill the program.";
-// The quoted text is shown between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE.
-const QString kFsi = QStringLiteral("\u2068");
-const QString kPdi = QStringLiteral("\u2069");
-// How a text that is no integer begins and ends in the dialog.
-const QString kOpen = kLrm + "\"" + kFsi;
-const QString kClose = kPdi + "\" is an invalid integer";
 
 // The failure of `typed`, a count text that is no integer.
 tervika::Failure invalid(const std::string& typed) { return tervika::Failure::invalidCount(typed); }
@@ -125,12 +122,6 @@ TEST(ErrorDialog, ShowsAShortMessageWholeWithoutDetails) {
         box.button(QMessageBox::Ok)->click();
     });
 }
-
-struct Typed {
-    const char* name;
-    QString typed;
-    QString shown;  // between the quotes
-};
 
 // Where a character stands on screen: its line, and its left and right edges.
 struct Place {

@@ -12,10 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "core/colour.h"
 #include "dialog/failure_reporter.h"
+#include "window/qt_colour.h"
 #include "window_driver.h"
 
 namespace support {
+
+// The sky: the window's colour, and the picture's after a click clears it.
+// The scene's own colour; the core's tests hold its value.
+inline const QColor kSky = tervika::toQColor(tervika::colours::kSky);
 
 // Keeps what would have gone to the error dialog: each failure's message,
 // and the typed text it quotes, if any.
