@@ -11,6 +11,7 @@ namespace bench {
 StockWindow::StockWindow() : ui_(std::make_unique<Ui::TBuildSpace>()) {
     ui_->setupUi(this);
     tervika::applyWindowLook(*this);
+    tervika::fitLabels(*ui_->ClientArea);
     ui_->PoschodiaEdit->setFocus();
 }
 

@@ -72,11 +72,9 @@ TEST_F(WindowTest, ControlsSitWhereDesigned) {
     const Placed placed[] = {
         {"imgout", QRect(8, 8, 600, 620)},
         {"PoschodiaEdit", QRect(616, 24, 80, 23)},
-        {"PoschodiaEditLabel", QRect(616, 6, 80, 15)},
         {"PoschodiaTrckBar", QRect(632, 56, 50, 150)},
         {"OknaTrckBar", QRect(632, 264, 50, 150)},
         {"OknaEdit", QRect(616, 232, 80, 23)},
-        {"OknaEditLabel", QRect(616, 214, 80, 15)},
         {"Build", QRect(616, 544, 90, 80)},
     };
     for (const auto& p : placed) {
@@ -86,6 +84,33 @@ TEST_F(WindowTest, ControlsSitWhereDesigned) {
     window.resize(300, 200);
     QApplication::processEvents();
     for (const auto& p : placed) EXPECT_EQ(control<QWidget>(p.name)->geometry(), p.geometry) << p.name;
+}
+
+// A label starts where the form puts it, above its edit, and is as wide as
+// its text: in the window's font, and in fonts wider than the design's, as
+// other systems stand in for it (the label shrinks the text to fit then),
+// the whole text shows, inside the client area.
+TEST_F(WindowTest, EveryLabelShowsItsWholeTextInAnyFont) {
+    auto* area = control<QWidget>("ClientArea");
+    const QList<QLabel*> labels = area->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(labels.size(), 2);
+    QFont larger = window.font();
+    larger.setPixelSize(20);
+    QFont proportional(QStringLiteral("DejaVu Sans"));
+    proportional.setPixelSize(18);
+    proportional.setBold(true);
+    for (const QFont& font : {window.font(), larger, proportional}) {
+        window.setFont(font);
+        QApplication::processEvents();
+        for (const QLabel* label : labels) {
+            const std::string name = label->objectName().toStdString() + " in " + font.toString().toStdString();
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+            EXPECT_TRUE(area->rect().contains(label->geometry())) << name;
+            EXPECT_EQ(label->height(), 15) << name;
+        }
+        EXPECT_EQ(control<QLabel>("PoschodiaEditLabel")->pos(), QPoint(616, 6));
+        EXPECT_EQ(control<QLabel>("OknaEditLabel")->pos(), QPoint(616, 214));
+    }
 }
 
 TEST_F(WindowTest, EditsStartAtZeroUnderTheirLabelsAndTakeLongText) {

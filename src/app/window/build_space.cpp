@@ -41,6 +41,7 @@ TBuildSpace::TBuildSpace(QWidget* parent)
     // Free text, as long as desktop edits commonly take.
     for (QLineEdit* edit : {ui_->PoschodiaEdit, ui_->OknaEdit}) boundEdit(*edit);
     applyWindowLook(*this);
+    fitLabels(*ui_->ClientArea);
     new FocusRing(*ui_->ClientArea);
     // The designed tab order ends at the button; the picture follows it while the window scrolls.
     QWidget::setTabOrder(ui_->Build, ui_->imgout);
