@@ -3,10 +3,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QStringList>
 
+#include <cstdio>
 #include <optional>
 
 #include "input/caret_rest.h"
+#include "system/command_line.h"
 #include "system/display_check.h"
 #include "system/first_frame.h"
 #include "system/session_endings.h"
@@ -15,6 +18,16 @@
 #include "window/build_space.h"
 
 int main(int argc, char* argv[]) {
+    // --help and --version answer and end, as an argument the program does
+    // not know does, before anything reaches for the display; Qt's own
+    // options go on to the application object.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<tervika::CommandLineAnswer> answer = tervika::answerCommandLine(arguments)) {
+        std::fputs(answer->out.toLocal8Bit().constData(), stdout);
+        std::fputs(answer->err.toLocal8Bit().constData(), stderr);
+        return answer->status;
+    }
     // Ties the window to its menu entry, and so to the theme's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TERVIKA_APP_ID));
     // Watches while the application object connects to the display, and
