@@ -28,6 +28,9 @@ int main(int argc, char* argv[]) {
         std::fputs(answer->err.toLocal8Bit().constData(), stderr);
         return answer->status;
     }
+    // The error dialog's caption. Qt would take the program file's name,
+    // which a web page does not have.
+    QCoreApplication::setApplicationName(QStringLiteral("tervika"));
     // Ties the window to its menu entry, and so to the theme's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TERVIKA_APP_ID));
     // Watches while the application object connects to the display, and

@@ -67,6 +67,9 @@ void ErrorDialog::report(const Failure& failure) {
     // Modal, answered through `finished`: a nested event loop (exec()) is
     // one that a WebAssembly build cannot run without Asyncify.
     box->open();
+    // Shown again, the box takes the keyboard where no window manager gives
+    // it (a web page).
+    box->activateWindow();
 }
 
 }  // namespace tervika

@@ -1,0 +1,23 @@
+# SPDX-FileCopyrightText: The tervika developers
+# SPDX-License-Identifier: MIT
+#
+# The web build, compiled to WebAssembly with Debian's emscripten against the
+# Qt that packaging/web/build-qt builds (script/web). Included by the
+# top-level CMakeLists.txt.
+
+# A count text that is no integer is a C++ exception, caught in the window's
+# handlers: emscripten compiles exceptions in only when asked, at compile and
+# at link. Qt itself throws none, and was built without them; its link
+# options turn catching off, and the last word wins, so the program's link
+# has its own after them (src/app/CMakeLists.txt).
+add_compile_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
+set(TERVIKA_WEB_EXCEPTIONS -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
+
+# Small rather than fast: the page is downloaded at every first visit.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_compile_options(-Os)
+  add_link_options(-Os)
+endif()
+
+# Where the Qt libraries are.
+get_filename_component(TERVIKA_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)

@@ -1,0 +1,281 @@
+// SPDX-FileCopyrightText: The tervika developers
+// SPDX-License-Identifier: MIT
+//
+// The web page in Debian's headless Chromium, driven by playwright-core:
+//   node page_test.mjs ROW SITE DRIVER RENDER_PICTURE
+// ROW is one of the rows below; SITE the installed page; DRIVER the folder
+// whose node_modules holds playwright-core; RENDER_PICTURE the Linux
+// build's, whose pictures the page's must equal. Chromium that cannot start
+// fails the row: there is no skipping.
+import { execFileSync, spawnSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+
+import { serve } from "../../packaging/web/serve.mjs";
+
+const [row, site, driver, renderPicture] = process.argv.slice(2);
+const { chromium } = createRequire(resolve(driver, "node_modules", "index.js"))("playwright-core");
+
+const kTitle = "Zaverecna praca - TERVIKA";
+const kSky = "srgb(83,190,255)";
+// Where the controls and the picture lie on the canvas, which the window
+// fills: as on the desktop, in its client area's coordinates.
+const kFloorEdit = { x: 656, y: 35 };
+const kBuildButton = { x: 661, y: 584 };
+const kPicture = { x: 8, y: 8, width: 600, height: 620 };
+const kFinishedMs = 30000;
+
+const work = mkdtempSync(join(tmpdir(), "tervika-web-"));
+let failures = 0;
+function fail(message) {
+  console.log(`FAIL: ${row}: ${message}`);
+  failures += 1;
+}
+
+// Chromium as root needs no sandbox; WebGL runs on SwiftShader, and nothing
+// reaches for the network.
+async function launch(extraArgs = []) {
+  try {
+    return await chromium.launch({
+      executablePath: "/usr/bin/chromium",
+      args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", "--no-first-run", ...extraArgs],
+    });
+  } catch (error) {
+    console.log(`FAIL: ${row}: Chromium did not start: ${error.message}`);
+    process.exit(1);
+  }
+}
+
+// A page whose console errors and warnings are kept, for the rows that
+// must see none. Chromium warns of the stall that a screenshot of a WebGL
+// canvas causes: the test's own doing.
+const kScreenshotStall = /GPU stall due to ReadPixels/;
+async function open(browser, url, { withoutWebAssembly = false } = {}) {
+  const page = await browser.newPage({ viewport: { width: 800, height: 760 } });
+  // A browser without WebAssembly, as some managed ones are set up.
+  if (withoutWebAssembly) await page.addInitScript(() => delete globalThis.WebAssembly);
+  page.complaints = [];
+  page.on("console", (message) => {
+    if ((message.type() === "error" || message.type() === "warning") && !kScreenshotStall.test(message.text())) {
+      page.complaints.push(`${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on("pageerror", (error) => page.complaints.push(`uncaught: ${error.message}`));
+  await page.goto(url);
+  return page;
+}
+
+async function sentence(page) {
+  return (await page.locator("#sentence").textContent()).trim();
+}
+
+// The canvas as a PNG file, or a part of it.
+let shots = 0;
+async function shot(page, clip) {
+  const box = await page.locator("#screen").boundingBox();
+  const file = join(work, `shot-${++shots}.png`);
+  const area = clip ?? { x: 0, y: 0, width: box.width, height: box.height };
+  await page.screenshot({ path: file, clip: { ...area, x: box.x + area.x, y: box.y + area.y } });
+  return file;
+}
+
+function pixel(file, x, y) {
+  return execFileSync("convert", [file, "-format", `%[pixel:p{${x},${y}}]`, "info:"]).toString().trim();
+}
+
+// How many pixels differ; compare says it on standard error.
+function differing(expected, shown) {
+  return spawnSync("compare", ["-metric", "AE", expected, shown, "null:"]).stderr.toString().trim();
+}
+
+// Waits until the window is on the canvas: the sky behind the controls.
+async function painted(page) {
+  await page.locator("#screen").waitFor({ state: "visible", timeout: 60000 });
+  for (let i = 0; i < 100; ++i) {
+    if (pixel(await shot(page), 710, 10) === kSky) return true;
+    await page.waitForTimeout(200);
+  }
+  fail("the window was never painted on the canvas");
+  return false;
+}
+
+// Waits until the picture equals the Linux program's for the counts; with
+// pieceByPiece, it must first have been seen unfinished.
+async function picture(page, floors, windows, { pieceByPiece = false } = {}) {
+  const expected = join(work, `expected-${floors}-${windows}.png`);
+  execFileSync(renderPicture, [String(floors), String(windows), expected], {
+    env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
+  });
+  let shown;
+  let pixels = "unknown";
+  let unfinished = false;
+  for (const start = Date.now(); Date.now() - start < kFinishedMs;) {
+    shown = await shot(page, kPicture);
+    pixels = differing(expected, shown);
+    if (pixels === "0") {
+      if (pieceByPiece && !unfinished) fail(`the ${floors} x ${windows} picture was never seen unfinished`);
+      return;
+    }
+    unfinished = true;
+    await page.waitForTimeout(100);
+  }
+  const kept = `web-${row}-${floors}x${windows}`;
+  execFileSync("cp", [expected, `${kept}-expected.png`]);
+  execFileSync("cp", [shown, `${kept}-shown.png`]);
+  fail(`the ${floors} x ${windows} picture differs from the Linux program's in ${pixels} pixels ` +
+       `(see ${process.cwd()}/${kept}-*.png)`);
+}
+
+async function typeCount(page, at, text) {
+  await page.mouse.click((await page.locator("#screen").boundingBox()).x + at.x,
+                         (await page.locator("#screen").boundingBox()).y + at.y);
+  await page.keyboard.press("Control+A");
+  await page.keyboard.type(text);
+}
+
+async function click(page, at) {
+  const box = await page.locator("#screen").boundingBox();
+  await page.mouse.click(box.x + at.x, box.y + at.y);
+}
+
+// The dialog is the window that the keyboard then talks to: its text is
+// read off the screen, so the test finds it by what it does.
+async function waitForSentence(page, wanted) {
+  for (let i = 0; i < 100 && (await sentence(page)) !== wanted; ++i) await page.waitForTimeout(100);
+  return sentence(page);
+}
+
+function noComplaints(page) {
+  for (const complaint of page.complaints) fail(`the console says ${complaint}`);
+}
+
+const rows = {
+  // The page loads, paints the window and takes its title.
+  async loads(url) {
+    const browser = await launch();
+    const page = await open(browser, url);
+    if (await painted(page)) {
+      const title = await page.title();
+      if (title !== kTitle) fail(`page title "${title}", expected "${kTitle}"`);
+      execFileSync("cp", [await shot(page), "web-loads.png"]);
+    }
+    noComplaints(page);
+    await browser.close();
+  },
+
+  // Typed counts and a click give the Linux program's picture, one piece
+  // at a time on the 300 ms ticks.
+  async picture(url) {
+    const browser = await launch();
+    const page = await open(browser, url);
+    if (await painted(page)) {
+      for (const [floors, windows] of [[2, 3], [4, 5]]) {
+        await typeCount(page, kFloorEdit, String(floors));
+        await typeCount(page, { x: 656, y: 243 }, String(windows));
+        await click(page, kBuildButton);
+        await picture(page, floors, windows, { pieceByPiece: true });
+      }
+      execFileSync("cp", [await shot(page), "web-picture.png"]);
+    }
+    noComplaints(page);
+    await browser.close();
+  },
+
+  // Tab walks floors' edit, floors' slider, windows' slider, windows' edit,
+  // the button: keys for each, in that order, give a 3 x 4 building.
+  async tabs(url) {
+    const browser = await launch();
+    const page = await open(browser, url);
+    if (await painted(page)) {
+      await page.locator("#screen").focus();
+      await page.keyboard.press("Control+A");
+      await page.keyboard.type("1");                      // floors' edit: 1
+      await page.keyboard.press("Tab");
+      await page.keyboard.press("ArrowUp");               // floors' slider: 2
+      await page.keyboard.press("ArrowUp");               // 3
+      await page.keyboard.press("Tab");
+      await page.keyboard.press("ArrowUp");               // windows' slider: 1
+      await page.keyboard.press("Tab");
+      await page.keyboard.press("Control+A");
+      await page.keyboard.type("4");                      // windows' edit: 4
+      await page.keyboard.press("Tab");
+      await page.keyboard.press("Space");                 // the button
+      await picture(page, 3, 4);
+    }
+    noComplaints(page);
+    await browser.close();
+  },
+
+  // A count that is no integer: the dialog, whose OK carries on; a build
+  // after it; another bad count, whose Cancel ends the program, and the page
+  // says so and starts it again.
+  async dialog(url) {
+    const browser = await launch();
+    const page = await open(browser, url);
+    if (await painted(page)) {
+      const before = await shot(page);
+      await typeCount(page, kFloorEdit, "x");
+      await page.waitForTimeout(1000);
+      const withDialog = await shot(page);
+      execFileSync("cp", [withDialog, "web-dialog.png"]);
+      if (differing(before, withDialog) === "0") fail("no dialog after a count that is no integer");
+      await page.keyboard.press("Enter");                 // OK
+      await page.waitForTimeout(500);
+      await typeCount(page, kFloorEdit, "1");
+      await typeCount(page, { x: 656, y: 243 }, "1");
+      await click(page, kBuildButton);
+      await picture(page, 1, 1);
+      await typeCount(page, kFloorEdit, "y");
+      await page.waitForTimeout(1000);
+      await page.keyboard.press("Escape");                // Cancel
+      const said = await waitForSentence(page, "tervika has ended.");
+      if (said !== "tervika has ended.") fail(`after Cancel the page says "${said}"`);
+      if (await page.locator("#screen").isVisible()) fail("after Cancel the canvas still shows");
+      await page.screenshot({ path: "web-ended.png" });
+      noComplaints(page);
+      await page.locator("#again").click();
+      await painted(page);
+    }
+    await browser.close();
+  },
+
+  // What cannot start says so in one sentence.
+  async failures(url) {
+    const cases = [
+      { how: "no WebGL", args: ["--disable-webgl", "--disable-3d-apis"], url, says: /WebGL/ },
+      { how: "no WebAssembly", args: [], url, says: /WebAssembly/, withoutWebAssembly: true },
+      { how: "opened as a file", args: [], url: pathToFileURL(join(site, "index.html")).href, says: /from a file/ },
+    ];
+    for (const c of cases) {
+      const browser = await launch(c.args);
+      const page = await open(browser, c.url, c);
+      let said = "";
+      for (let i = 0; i < 100 && !c.says.test(said); ++i) {
+        await page.waitForTimeout(100);
+        said = await sentence(page);
+      }
+      if (!c.says.test(said)) fail(`${c.how}: the page says "${said}"`);
+      await browser.close();
+    }
+  },
+};
+
+if (!(row in rows)) {
+  console.log(`usage: node page_test.mjs {${Object.keys(rows).join(",")}} SITE DRIVER RENDER_PICTURE`);
+  process.exit(2);
+}
+const server = await serve(site);
+try {
+  await rows[row](`http://127.0.0.1:${server.address().port}/`);
+} catch (error) {
+  fail(error.stack);
+} finally {
+  server.close();
+  rmSync(work, { recursive: true, force: true });
+}
+if (failures === 0) console.log(`ok: ${row}`);
+process.exit(failures === 0 ? 0 : 1);
