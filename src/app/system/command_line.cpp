@@ -13,25 +13,12 @@ namespace {
 
 // Qt's own options, which QGuiApplication and QApplication read from the
 // same arguments: those that take a value, then those that do not.
-constexpr std::array kQtOptionsWithValue{"platform",
-                                         "platformpluginpath",
-                                         "platformtheme",
-                                         "plugin",
-                                         "qwindowgeometry",
-                                         "qwindowicon",
-                                         "qwindowtitle",
-                                         "session",
-                                         "display",
-                                         "geometry",
-                                         "title",
-                                         "icon",
-                                         "name",
-                                         "visual",
-                                         "style",
-                                         "stylesheet",
-                                         "qmljsdebugger",
-                                         "dialogs",
-                                         "fontengine"};
+// clang-format off
+constexpr std::array kQtOptionsWithValue{
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+    "session", "display", "geometry", "title", "icon", "name", "visual", "style", "stylesheet", "qmljsdebugger",
+    "dialogs", "fontengine"};
+// clang-format on
 constexpr std::array kQtFlags{"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"};
 
 const QString kTryHelp = QStringLiteral(" Try 'tervika --help'.\n");
