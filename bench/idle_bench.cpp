@@ -44,6 +44,8 @@
 
 namespace {
 
+using tervika::CaretRest;
+
 constexpr int kRuns = 3;
 constexpr int kQuietMs = 10'000;
 // When the rested stretch begins, counted from the last input.

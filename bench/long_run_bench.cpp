@@ -24,6 +24,8 @@
 
 namespace {
 
+using tervika::ImgOut;
+
 constexpr int kWindows = 1'000'000;
 constexpr int kBlocks = 10;
 constexpr int kTicksPerBlock = kWindows / kBlocks;

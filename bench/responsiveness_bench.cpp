@@ -32,6 +32,8 @@
 
 namespace {
 
+using tervika::ErrorDialog;
+
 constexpr int kRuns = 3;
 constexpr int kTickMs = 10;
 constexpr double kGoalStallMs = 500;
@@ -196,7 +198,7 @@ int main(int argc, char* argv[]) {
 
     ErrorDialog dialog(&driver.window);
     for (const std::size_t size : {1'000'000, 10'000'000}) {
-        const Failure failure = Failure::invalidCount(std::string(size, '7'));
+        const tervika::Failure failure = tervika::Failure::invalidCount(std::string(size, '7'));
         std::vector<Run> runs;
         answerer.setPlan(detailsThenOk, 50);
         for (int run = 0; run < kRuns; ++run) {
@@ -206,7 +208,7 @@ int main(int argc, char* argv[]) {
     }
 
     std::vector<Run> answered;
-    const Failure shortText = Failure::invalidCount("x");
+    const tervika::Failure shortText = tervika::Failure::invalidCount("x");
     answerer.setPlan(clickOk, 50);
     for (int run = 0; run < kRuns; ++run) {
         answered.push_back(measure(watch, idleKB, [&] { dialog.report(shortText); }));

@@ -20,6 +20,8 @@
 
 namespace {
 
+using tervika::TBuildSpace;
+
 constexpr int kFloors = 4;
 constexpr int kWindows = 5;
 constexpr int kTicks = (kFloors + 1) + 1 + kFloors * kWindows + 1;  // floors 0 to 4, roof, windows, sun

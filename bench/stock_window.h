@@ -5,18 +5,23 @@
 
 #include <QWidget>
 
-#include "ui_build_space.h"
+#include <memory>
+
+namespace Ui {
+class TBuildSpace;
+}  // namespace Ui
 
 namespace bench {
 
 // The main window's form, look and focus with nothing behind its controls:
 // their events reach handlers that do nothing. What the program costs beyond
 // it is its own work.
-class StockWindow final : public QWidget, private Ui::TBuildSpace {
+class StockWindow final : public QWidget {
     Q_OBJECT
 
 public:
     StockWindow();
+    ~StockWindow() override;
 
 public slots:
     void BuildClick() {}
@@ -25,6 +30,9 @@ public slots:
     void OknaTrckBarChange() {}
     void PoschodiaEditChange() {}
     void PoschodiaTrckBarChange() {}
+
+private:
+    std::unique_ptr<Ui::TBuildSpace> ui_;
 };
 
 }  // namespace bench

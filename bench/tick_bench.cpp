@@ -22,6 +22,8 @@
 
 namespace {
 
+using tervika::TBuildSpace;
+
 using tervika::Construction;
 
 constexpr int kFloors = 4;

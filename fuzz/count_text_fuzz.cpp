@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::int32_t value = tervika::StrToCount(text);
         if (characterCount(text) >= 256) fail("accepted a text of 256 characters or more");
         if (tervika::StrToCount(tervika::CountToText(value)) != value) fail("decimal text does not read back");
-    } catch (const tervika::CountTextError& error) {
+    } catch (const tervika::Failure& error) {
         if (error.message() != "\"" + std::string(text) + "\" is an invalid integer") fail("wrong message");
     }
     return 0;

@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     int n = 0;
-    for (const CountTextCase& c : countTextCases()) {
+    for (const support::CountTextCase& c : support::countTextCases()) {
         std::ofstream(std::string(argv[1]) + "/case-" + std::to_string(n++), std::ios::binary) << c.text;
     }
     return 0;

@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
             return 2;
         }
         const QString file = folder.filePath(QStringLiteral("tervika-%1.png").arg(size));
-        if (!houseIcon(size).save(file, "PNG")) {
+        if (!tervika::houseIcon(size).save(file, "PNG")) {
             std::fprintf(stderr, "write_icons: cannot write %s\n", qPrintable(file));
             return 1;
         }

@@ -40,6 +40,13 @@ void Construction::RESET(Canvas& canvas) {
     state_.SLNKODONE = false;
 }
 
+std::int32_t Construction::floorsStanding() const {
+    if (state_.POSDONE) return state_.POSTOTAL;
+    return state_.POS > 1 ? state_.POS - 1 : 0;
+}
+
+std::int32_t Construction::windowsPainted() const { return sub(state_.OKNALL, state_.OKNTOTAL); }
+
 Construction::Step Construction::nextStep() const {
     if (!state_.POSDONE) return Step::Floor;
     if (state_.OKN == 0) return Step::Roof;
@@ -53,13 +60,14 @@ bool Construction::tick(Canvas& canvas) {
         case Step::Floor:
             POSCHODIE(canvas, scene_, s.POS, s.BUDWIDTH);
             s.POS = add(s.POS, 1);
+            // Floor POSTOTAL painted: all stand.
             if (s.POS == add(s.POSTOTAL, 1)) {
                 s.POSDONE = true;
                 s.POS = 0;
             }
             break;
         case Step::Roof:
-            STRECHA(canvas, scene_, s.POSTOTAL, s.BUDWIDTH);
+            STRECHA(canvas, scene_, floorsStanding(), s.BUDWIDTH);
             s.POS = 0;
             s.OKN = add(s.OKN, 1);
             break;

@@ -17,7 +17,7 @@ struct ConstructionState {
     std::int32_t BUDWIDTH = 0;  // windows per row: the typed count, at most MAXOKN
     std::int32_t OKNTOTAL = 0;  // windows still to paint
     bool POSDONE = false;       // all floors painted
-    std::int32_t POS = 0;       // next floor to paint; then the current window row
+    std::int32_t POS = 0;       // next floor to paint (0 to POSTOTAL); then the current window row
     std::int32_t OKN = 0;       // 0 until the roof; then the 1-based place of the next window in its row
     std::int32_t OKNX = 0;      // lower-left corner of the next window
     std::int32_t OKNY = 0;
@@ -47,7 +47,7 @@ class Construction {
 public:
     enum class Step { Floor, Roof, Window, Finale };
 
-    // A click of "Postav!". Throws CountTextError when either text is no
+    // A click of "Postav!". Throws Failure::invalidCount when either text is no
     // integer (the window text is read first); nothing has changed then.
     // Otherwise clears the picture and starts afresh. Returns whether there is
     // anything to build: then the ticks should come (a timer already running
@@ -60,6 +60,20 @@ public:
 
     // What the next tick paints.
     Step nextStep() const;
+
+    // What stands in the picture. The floors are painted from floor 0 up to
+    // floor POSTOTAL, one a tick, but floor 0 lies wholly below the picture:
+    // the floors standing are those painted after it. The roof is built once
+    // all floors stand; then the windows come, and last the sun.
+    std::int32_t floorsStanding() const;
+    std::int32_t floorsInAll() const { return state_.POSTOTAL; }
+    bool roofBuilt() const { return state_.POSDONE && state_.OKN > 0; }
+    std::int32_t windowsPainted() const;
+    std::int32_t windowsInAll() const { return state_.OKNALL; }
+    bool sunShining() const { return state_.SLNKODONE; }
+    // Whether the last click gave anything to build; without one the picture
+    // holds no construction.
+    bool hasSomethingToBuild() const { return state_.hasSomethingToBuild(); }
 
     const ConstructionState& state() const { return state_; }
 

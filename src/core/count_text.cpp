@@ -28,19 +28,13 @@ std::size_t codePointCount(std::string_view text) {
     return count;
 }
 
+// The failure of `text`, which is no integer.
+Failure noInteger(std::string_view text) { return Failure::invalidCount(std::string(text)); }
+
 }  // namespace
 
-std::string invalidIntegerMessage(std::string_view text) {
-    std::string message;
-    message.reserve(kInvalidIntegerOpen.size() + text.size() + kInvalidIntegerClose.size());
-    message.append(kInvalidIntegerOpen).append(text).append(kInvalidIntegerClose);
-    return message;
-}
-
-CountTextError::CountTextError(std::string_view text) : text_(text), message_(invalidIntegerMessage(text)) {}
-
 std::int32_t StrToCount(std::string_view text) {
-    if (codePointCount(text) > kMaxLength) throw CountTextError(text);
+    if (codePointCount(text) > kMaxLength) throw noInteger(text);
 
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -76,16 +70,16 @@ std::int32_t StrToCount(std::string_view text) {
         }
     }
 
-    if (i == text.size()) throw CountTextError(text);
+    if (i == text.size()) throw noInteger(text);
     while (i + 1 < text.size() && text[i] == '0') ++i;
 
     const std::uint64_t limit = base == 10 ? (negative ? 2147483648ULL : 2147483647ULL) : 4294967295ULL;
     std::uint64_t magnitude = 0;
     for (; i < text.size(); ++i) {
         const int digit = digitValue(text[i]);
-        if (digit < 0 || static_cast<std::uint32_t>(digit) >= base) throw CountTextError(text);
+        if (digit < 0 || static_cast<std::uint32_t>(digit) >= base) throw noInteger(text);
         magnitude = magnitude * base + static_cast<std::uint32_t>(digit);
-        if (magnitude > limit) throw CountTextError(text);
+        if (magnitude > limit) throw noInteger(text);
     }
 
     // Two's-complement wrap-around, well defined on unsigned values and on the

@@ -13,8 +13,9 @@
 // solid black 4-pixel pen). Picture size is read from the canvas at each call.
 namespace tervika {
 
-// Floor number VYSKA of a building SIRKA windows wide; floor 1 stands on the
-// ground line 10 pixels below the picture, floor 0 lies wholly below it.
+// Floor number VYSKA of a building SIRKA windows wide, VYSKA floors up from
+// the ground line 10 pixels below the picture: floor 1 stands on it, floor 0
+// lies wholly below it.
 void POSCHODIE(Canvas& canvas, const Scene& scene, std::int32_t VYSKA, std::int32_t SIRKA);
 
 // The red roof over a building VYSKA floors high and SIRKA windows wide.

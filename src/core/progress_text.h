@@ -9,11 +9,12 @@
 
 namespace tervika {
 
-// What stands in the picture, in words, for a screen reader: the floors and
-// windows painted of all, and whether the roof and the sun are there, e.g.
+// What stands in the picture, in words, for a screen reader, as the
+// construction tells it: how many of all the floors and windows, and whether
+// the roof and the sun are there, e.g.
 // "Floors 2 of 2, roof built, windows 1 of 6, no sun yet." A picture with no
 // construction in it (before the first click, or after a click with nothing
 // to build) is "Nothing built."
-std::string ProgressText(const ConstructionState& state);
+std::string progressText(const Construction& construction);
 
 }  // namespace tervika

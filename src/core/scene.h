@@ -7,7 +7,8 @@
 
 namespace tervika {
 
-// The building's measures in pixels, set afresh at every click of "Postav!".
+// The building's measures in pixels: fixed, the same at every click (the
+// construction holds them as a const member).
 struct Scene {
     std::int32_t OKNWIDTH = 60;        // window width
     std::int32_t OKNHEIGHT = 90;       // window height

@@ -75,7 +75,7 @@ TEST_F(WindowTest, EditsAreLabelledByTheirCaptions) {
 
 TEST_F(WindowTest, PictureDescriptionFollowsTheConstructionTickByTick) {
     // The words themselves are the core's; here, that they are kept up to date.
-    const auto current = [&] { return QString::fromStdString(tervika::ProgressText(window.construction().state())); };
+    const auto current = [&] { return QString::fromStdString(tervika::progressText(window.construction())); };
     EXPECT_EQ(description(picture()), current());
     setCounts(2, 3);
     clickBuild();

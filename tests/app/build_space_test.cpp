@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -19,17 +20,22 @@
 
 namespace {
 
+using support::kSky;
+using tervika::houseIcon;
+using tervika::kLongestEditText;
+using tervika::TBuildSpace;
+
 // The picture as a click clears it.
 QImage allSky() {
     QImage sky(600, 620, QImage::Format_RGB32);
-    sky.fill(QColor(0x53, 0xBE, 0xFF));
+    sky.fill(kSky);
     return sky;
 }
 
 TEST_F(WindowTest, HasItsCaptionClientAreaColourAndFont) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Zaverecna praca - TERVIKA"));
     EXPECT_EQ(window.size(), QSize(720, 640));
-    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x53, 0xBE, 0xFF));
+    EXPECT_EQ(window.palette().color(QPalette::Window), kSky);
     EXPECT_EQ(window.font().pixelSize(), 15);
     EXPECT_TRUE(window.font().fixedPitch());
     EXPECT_EQ(floorEdit()->font().pixelSize(), 15);
@@ -66,11 +72,9 @@ TEST_F(WindowTest, ControlsSitWhereDesigned) {
     const Placed placed[] = {
         {"imgout", QRect(8, 8, 600, 620)},
         {"PoschodiaEdit", QRect(616, 24, 80, 23)},
-        {"PoschodiaEditLabel", QRect(616, 6, 80, 15)},
         {"PoschodiaTrckBar", QRect(632, 56, 50, 150)},
         {"OknaTrckBar", QRect(632, 264, 50, 150)},
         {"OknaEdit", QRect(616, 232, 80, 23)},
-        {"OknaEditLabel", QRect(616, 214, 80, 15)},
         {"Build", QRect(616, 544, 90, 80)},
     };
     for (const auto& p : placed) {
@@ -80,6 +84,33 @@ TEST_F(WindowTest, ControlsSitWhereDesigned) {
     window.resize(300, 200);
     QApplication::processEvents();
     for (const auto& p : placed) EXPECT_EQ(control<QWidget>(p.name)->geometry(), p.geometry) << p.name;
+}
+
+// A label starts where the form puts it, above its edit, and is as wide as
+// its text: in the window's font, and in fonts wider than the design's, as
+// other systems stand in for it (the label shrinks the text to fit then),
+// the whole text shows, inside the client area.
+TEST_F(WindowTest, EveryLabelShowsItsWholeTextInAnyFont) {
+    auto* area = control<QWidget>("ClientArea");
+    const QList<QLabel*> labels = area->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(labels.size(), 2);
+    QFont larger = window.font();
+    larger.setPixelSize(20);
+    QFont proportional(QStringLiteral("DejaVu Sans"));
+    proportional.setPixelSize(18);
+    proportional.setBold(true);
+    for (const QFont& font : {window.font(), larger, proportional}) {
+        window.setFont(font);
+        QApplication::processEvents();
+        for (const QLabel* label : labels) {
+            const std::string name = label->objectName().toStdString() + " in " + font.toString().toStdString();
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+            EXPECT_TRUE(area->rect().contains(label->geometry())) << name;
+            EXPECT_EQ(label->height(), 15) << name;
+        }
+        EXPECT_EQ(control<QLabel>("PoschodiaEditLabel")->pos(), QPoint(616, 6));
+        EXPECT_EQ(control<QLabel>("OknaEditLabel")->pos(), QPoint(616, 214));
+    }
 }
 
 TEST_F(WindowTest, EditsStartAtZeroUnderTheirLabelsAndTakeLongText) {
@@ -148,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyTest,
                          testing::Values(ButtonKey{"Return", Qt::Key_Return, Qt::NoModifier},
                                          ButtonKey{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
                                          ButtonKey{"Space", Qt::Key_Space, Qt::NoModifier}),
-                         RowName());
+                         support::RowName());
 
 TEST_F(WindowTest, ReturnInAnEditLeavesTheButtonAlone) {
     QSignalSpy clicks(buildButton(), &QPushButton::clicked);
@@ -198,14 +229,9 @@ TEST_F(WindowTest, AShrunkenWindowScrollsToEveryControl) {
     EXPECT_EQ(control<QWidget>("ClientArea")->mapTo(&window, QPoint(0, 0)), QPoint(0, 0));
 }
 
-TEST_F(WindowTest, TimerIsAPreciseThreeHundredMillisecondTimerAndStartsOff) {
-    EXPECT_FALSE(buildTimer()->isActive());
-    EXPECT_EQ(buildTimer()->interval(), 300);
-    EXPECT_EQ(buildTimer()->timerType(), Qt::PreciseTimer);
-}
-
 TEST_F(WindowTest, ClickStartsTheTimerAndItsTicksBuildToTheEnd) {
     setCounts(2, 3);
+    EXPECT_FALSE(buildTimer()->isActive()) << "nothing ticks before the first click";
     clickBuild();
     EXPECT_TRUE(buildTimer()->isActive());
     ticks(10);
@@ -215,12 +241,18 @@ TEST_F(WindowTest, ClickStartsTheTimerAndItsTicksBuildToTheEnd) {
     EXPECT_TRUE(reporter.messages.empty());
 }
 
-TEST_F(WindowTest, RealTimerBuildsOneFloorWithOneWindowInFiveTicks) {
+// One piece every 300 ms: the five pieces take no less than five periods
+// (a loaded machine may take longer; how close the ticks keep to their grid
+// is rhythm_bench's to measure).
+TEST_F(WindowTest, RealTimerBuildsOneFloorWithOneWindowInFiveTicksOfThreeHundredMilliseconds) {
     setCounts(1, 1);
+    QElapsedTimer sinceClick;
+    sinceClick.start();
     clickBuild();
     int ticksSeen = 0;
     QObject::connect(buildTimer(), &QTimer::timeout, [&] { ++ticksSeen; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return !buildTimer()->isActive(); }, 5000));
+    EXPECT_GE(sinceClick.elapsed(), 5 * 300 - 1);
     EXPECT_EQ(ticksSeen, 5);
     EXPECT_EQ(picture()->image().pixelColor(60, 60), QColor(Qt::yellow));
 }

@@ -18,6 +18,9 @@
 
 namespace {
 
+using tervika::CaretRest;
+using tervika::TBuildSpace;
+
 using namespace std::chrono_literals;
 
 // Well beyond a few blinks, so that the blinking is seen before the rest.

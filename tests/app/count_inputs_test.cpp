@@ -28,7 +28,7 @@ struct Typing {
 };
 
 // What the dialog is handed for each text: the text, and the message that quotes it.
-void expectReported(const RecordingReporter& reporter, const std::vector<std::string>& texts) {
+void expectReported(const support::RecordingReporter& reporter, const std::vector<std::string>& texts) {
     std::vector<std::string> messages;
     std::vector<std::optional<std::string>> quoted;
     for (const std::string& text : texts) {
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         Typing{"redo is a change too", false,
                {keys("Ctrl+A"), typed("3"), keys("End"), typed("x"), keys("Ctrl+Z"), keys("Ctrl+Shift+Z")}, "3x", 3,
                {"3x", "3x"}}),
-    RowName());
+    support::RowName());
 // clang-format on
 
 struct Paste {
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         Paste{"a letter under a hundred accents at the bound",
               QString(32700, u'7') + "e" + QString(100, QChar(0x301)),
               QString(32700, u'7') + "e" + QString(66, QChar(0x301)), 0, false}),
-    RowName());
+    support::RowName());
 // clang-format on
 
 TEST_F(WindowTest, TypedTextReachesAtMostThreeNestedHandlers) {

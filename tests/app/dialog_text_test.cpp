@@ -5,40 +5,33 @@
 
 #include <gtest/gtest.h>
 
+#include "app/dialog_sentences.h"
 #include "support/row_name.h"
+#include "text/utf8.h"
 
 namespace {
 
-using dialog_text::details;
-using dialog_text::FailureText;
-using dialog_text::text;
+using support::kClose;
+using support::kLrm;
+using support::kOpen;
+using support::kTail;
+using support::Typed;
+using tervika::Failure;
+using tervika::toUtf8;
+using tervika::dialog_text::details;
+using tervika::dialog_text::text;
 
-// Every paragraph starts with a LEFT-TO-RIGHT MARK.
-const QString kLrm = QStringLiteral("\u200E");
-const QString kTail = "\n" + kLrm + "\n" + kLrm + "Press OK to ignore and risk data corruption.\n" + kLrm +
-                      "Press Cancel to kill the program.";
-// How a text that is no integer begins and ends in the dialog: set apart
-// between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE, in quotes.
-const QString kOpen = kLrm + "\"" + QStringLiteral("\u2068");
-const QString kClose = QStringLiteral("\u2069") + "\" is an invalid integer";
-
-// The failure of `typed`, a count text that is no integer.
-FailureText invalid(const QString& typed) { return {.message = {}, .invalidText = typed}; }
+// The failure of `typed`, a count text that is no integer, as the window hands it on.
+Failure invalid(const QString& typed) { return Failure::invalidCount(toUtf8(typed)); }
 
 // Any other failure.
-FailureText other(const QString& message) { return {.message = message, .invalidText = std::nullopt}; }
+Failure other(const QString& message) { return Failure::other(toUtf8(message)); }
 
 TEST(DialogText, AddsAFullStopUnlessThereIsOneThenTheTwoSentences) {
     EXPECT_EQ(text(invalid(QStringLiteral("0x"))), kOpen + "0x" + kClose + "." + kTail);
     EXPECT_EQ(text(other(QStringLiteral("ends."))), kLrm + "ends." + kTail);
     EXPECT_EQ(text(other(QString())), kLrm + "." + kTail);
 }
-
-struct Typed {
-    const char* name;
-    QString typed;
-    QString shown;  // between the quotes
-};
 
 class DialogTextInvisiblesTest : public testing::TestWithParam<Typed> {};
 
@@ -61,12 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"a tag character beyond the BMP", QStringLiteral("7\U000E0041"), QStringLiteral("7\\u{E0041}")},
         Typed{"visible text as typed", QStringLiteral("\u05E9\u05DC\u05D5\u05DD \U0001F600 \\u{0}"),
               QStringLiteral("\u05E9\u05DC\u05D5\u05DD \U0001F600 \\u{0}")}),
-    RowName());
+    support::RowName());
 // clang-format on
 
 TEST(DialogText, ShortensBetweenWholeEscapes) {
     const QString nul = QStringLiteral("\\u{0000}");
-    const FailureText nuls = invalid(QString(200, QChar(0)));
+    const Failure nuls = invalid(QString(200, QChar(0)));
     // 40 and 20 characters at most on either side: five escapes, and two.
     EXPECT_EQ(text(nuls), kOpen + nul.repeated(5) + QStringLiteral("\u2026") + nul.repeated(2) + kClose + "." + kTail);
     EXPECT_EQ(details(nuls), kOpen + nul.repeated(200) + kClose);
@@ -89,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Characters, DialogTextShorteningTest,
                                          QStringLiteral("\U0001F1F8\U0001F1F0")));
 
 TEST(DialogText, ShortensALetterUnderEndlessAccentsBetweenCodePoints) {
-    const FailureText accents = invalid("e" + QString(100000, QChar(0x301)) + QStringLiteral("\U0001F600"));
+    const Failure accents = invalid("e" + QString(100000, QChar(0x301)) + QStringLiteral("\U0001F600"));
     const QString shown = text(accents);
     EXPECT_LT(shown.size(), 2000);
     EXPECT_TRUE(shown.contains(QStringLiteral("\u0301\u2026\U0001F600")));

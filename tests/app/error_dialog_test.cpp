@@ -22,28 +22,27 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/dialog_sentences.h"
 #include "support/row_name.h"
 
 namespace {
 
-// Every paragraph starts with a LEFT-TO-RIGHT MARK.
-const QString kLrm = QStringLiteral("\u200E");
-const QString kTail = "\n" + kLrm + "\n" + kLrm + "Press OK to ignore and risk data corruption.\n" + kLrm +
-                      "Press Cancel to kill the program.";
-// The quoted text is shown between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE.
-const QString kFsi = QStringLiteral("\u2068");
-const QString kPdi = QStringLiteral("\u2069");
-// How a text that is no integer begins and ends in the dialog.
-const QString kOpen = kLrm + "\"" + kFsi;
-const QString kClose = kPdi + "\" is an invalid integer";
+using support::kClose;
+using support::kFsi;
+using support::kLrm;
+using support::kOpen;
+using support::kPdi;
+using support::kTail;
+using support::Typed;
+using tervika::ErrorDialog;
 
 // The failure of `typed`, a count text that is no integer.
-Failure invalid(const std::string& typed) { return Failure::invalidCount(typed); }
+tervika::Failure invalid(const std::string& typed) { return tervika::Failure::invalidCount(typed); }
 
 // Shows the real dialog for `failure` and, once it is up, hands it to `act`.
 // Returns what the event loop ended with: 0 when the dialog ended the
 // program, 99 when it did not.
-int withDialog(ErrorDialog& dialog, const Failure& failure, std::function<void(QMessageBox&)> act) {
+int withDialog(ErrorDialog& dialog, const tervika::Failure& failure, std::function<void(QMessageBox&)> act) {
     // The dialog is the only window here: its closing must not end the loop by itself.
     QApplication::setQuitOnLastWindowClosed(false);
     QTimer carriedOn;
@@ -69,7 +68,7 @@ int withDialog(ErrorDialog& dialog, const Failure& failure, std::function<void(Q
     return ended;
 }
 
-int withDialog(const Failure& failure, std::function<void(QMessageBox&)> act) {
+int withDialog(const tervika::Failure& failure, std::function<void(QMessageBox&)> act) {
     ErrorDialog dialog(nullptr);
     return withDialog(dialog, failure, std::move(act));
 }
@@ -123,12 +122,6 @@ TEST(ErrorDialog, ShowsAShortMessageWholeWithoutDetails) {
         box.button(QMessageBox::Ok)->click();
     });
 }
-
-struct Typed {
-    const char* name;
-    QString typed;
-    QString shown;  // between the quotes
-};
 
 // Where a character stands on screen: its line, and its left and right edges.
 struct Place {
@@ -209,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"an isolate left open", QStringLiteral("\u2067\u05E9\u05DC"), {}},
         Typed{"a long Hebrew text that wraps",
               QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD 12 ").repeated(40), {}}),
-    RowName());
+    support::RowName());
 // clang-format on
 
 struct Copy {
@@ -247,13 +240,13 @@ INSTANTIATE_TEST_SUITE_P(
                  edit->selectAll();
                  QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
              }}),
-    RowName());
+    support::RowName());
 // clang-format on
 
 TEST(ErrorDialog, ReusesOneBoxAndStartsEachFailureAfresh) {
     ErrorDialog dialog(nullptr);
     QMessageBox* first = nullptr;
-    const Failure longText = invalid(std::string(5000, '7'));
+    const tervika::Failure longText = invalid(std::string(5000, '7'));
     EXPECT_EQ(withDialog(dialog, longText,
                          [&](QMessageBox& box) {
                              first = &box;

@@ -25,11 +25,10 @@ protected:
     };
 
     static std::vector<Pixel> twoByThreePixels() {
-        const QColor sky(0x53, 0xBE, 0xFF);
         const QColor silver(0xC0, 0xC0, 0xC0);
         return {
-            {"sky", {500, 100}, sky},
-            {"sky beside the house", {100, 500}, sky},
+            {"sky", {500, 100}, support::kSky},
+            {"sky beside the house", {100, 500}, support::kSky},
             {"silver wall", {187, 560}, silver},
             {"silver wall, upper floor", {187, 460}, silver},
             {"black left wall", {180, 450}, Qt::black},
@@ -44,7 +43,7 @@ protected:
             {"ray disc east", {135, 60}, Qt::yellow},
             {"ray disc south", {60, 135}, Qt::yellow},
             {"ray disc north-east", {125, 22}, Qt::yellow},
-            {"sky between sun and ray", {110, 60}, sky},
+            {"sky between sun and ray", {110, 60}, support::kSky},
         };
     }
 };

@@ -10,6 +10,8 @@
 
 namespace {
 
+using support::kSky;
+
 // WCAG 2.2's contrast ratio of two sRGB colours.
 double luminance(QColor c) {
     const auto channel = [](double v) {
@@ -47,7 +49,6 @@ protected:
 };
 
 TEST_F(FocusRingTest, EveryFocusedControlStandsOutAtLeastThreeToOne) {
-    const QColor sky(0x53, 0xBE, 0xFF);
     for (QWidget* control :
          std::initializer_list<QWidget*>{floorEdit(), floorSlider(), windowSlider(), windowEdit(), buildButton()}) {
         const std::string name = control->objectName().toStdString();
@@ -60,16 +61,16 @@ TEST_F(FocusRingTest, EveryFocusedControlStandsOutAtLeastThreeToOne) {
         // ring, and the sky again.
         const auto line = leftwardFrom(focused, control, 6);
         const QColor ring = line[3];
-        EXPECT_EQ(line[2], sky) << name;
+        EXPECT_EQ(line[2], kSky) << name;
         EXPECT_EQ(line[4], ring) << name << ": the ring is two pixels wide";
-        EXPECT_EQ(line[5], sky) << name;
-        EXPECT_GE(contrast(ring, sky), 3.0) << name << ": the ring against the sky around it";
+        EXPECT_EQ(line[5], kSky) << name;
+        EXPECT_GE(contrast(ring, kSky), 3.0) << name << ": the ring against the sky around it";
         EXPECT_GE(contrast(ring, line[1]), 3.0) << name << ": the ring against the control's edge";
 
         // Unfocused, the same place shows the sky: no ring, nothing else changed.
         const auto unfocusedLine = leftwardFrom(before, control, 6);
         if (control != floorEdit()) {
-            EXPECT_EQ(unfocusedLine[3], sky) << name << " before it had the focus";
+            EXPECT_EQ(unfocusedLine[3], kSky) << name << " before it had the focus";
         }
     }
 }
@@ -77,9 +78,9 @@ TEST_F(FocusRingTest, EveryFocusedControlStandsOutAtLeastThreeToOne) {
 TEST_F(FocusRingTest, GoesWhenTheFocusLeavesTheControls) {
     buildButton()->setFocus(Qt::TabFocusReason);
     const QImage focused = shown();
-    ASSERT_NE(leftwardFrom(focused, buildButton(), 4)[3], QColor(0x53, 0xBE, 0xFF));
+    ASSERT_NE(leftwardFrom(focused, buildButton(), 4)[3], kSky);
     buildButton()->clearFocus();
-    EXPECT_EQ(leftwardFrom(shown(), buildButton(), 4)[3], QColor(0x53, 0xBE, 0xFF));
+    EXPECT_EQ(leftwardFrom(shown(), buildButton(), 4)[3], kSky);
 }
 
 }  // namespace

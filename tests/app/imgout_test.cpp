@@ -5,7 +5,7 @@
 
 namespace {
 
-const QColor kSky(0x53, 0xBE, 0xFF);
+using support::kSky;
 
 TEST_F(WindowTest, PictureShowsTheWindowColourBeforeTheFirstClick) {
     EXPECT_TRUE(picture()->image().isNull());

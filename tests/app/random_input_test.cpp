@@ -18,10 +18,12 @@
 
 namespace {
 
+using tervika::kLongestEditText;
+
 std::optional<std::int32_t> converted(const QString& text) {
     try {
         return tervika::StrToCount(text.toStdString());
-    } catch (const tervika::CountTextError&) {
+    } catch (const tervika::Failure&) {
         return std::nullopt;
     }
 }

@@ -12,6 +12,8 @@
 
 namespace {
 
+using tervika::SessionEndings;
+
 class SessionEndingsTest : public testing::TestWithParam<int> {};
 
 // Raised from within a nested event loop, as a modal dialog runs one: both

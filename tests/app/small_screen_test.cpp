@@ -15,6 +15,9 @@
 
 namespace {
 
+using tervika::FocusRing;
+using tervika::placeClientArea;
+
 // A window manager's frame: borders of 4 pixels and a 24-pixel title bar.
 const QMargins kFrame(4, 24, 4, 4);
 
@@ -123,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         SmallScreen{"1920 x 1080 at 200 %", {960, 540}, false, true, false},
         SmallScreen{"narrow and tall", {700, 900}, true, false, true},
         SmallScreen{"640 x 480", {640, 480}, true, true, false}),
-    RowName());
+    support::RowName());
 // clang-format on
 
 }  // namespace

@@ -15,6 +15,11 @@
 
 namespace {
 
+using tervika::compositorShouldSize;
+using tervika::placeClientArea;
+using tervika::ScreenLayout;
+using tervika::TBuildSpace;
+
 // A window manager's frame: borders of 4 pixels and a 24-pixel title bar.
 const QMargins kFrame(4, 24, 4, 4);
 
@@ -82,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         Screens{"a screen too small for the client area",
                 oneScreen(QRect(0, 0, 200, 150), QRect(0, 0, 200, 150)),
                 QRect(4, 24, 240, 180), false}),
-    RowName());
+    support::RowName());
 // clang-format on
 
 struct ScrollRoom {
@@ -115,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScrollRoom{"narrow and tall: scrolls across, as high as the bar needs", {700, 900}, {692, 655}},
         ScrollRoom{"640 x 480: both scroll, nothing to add", {640, 480}, {632, 452}},
         ScrollRoom{"room for the designed size: no bar, nothing added", {728, 668}, {720, 640}}),
-    RowName());
+    support::RowName());
 // clang-format on
 
 TEST(Placement, OnAWaylandLikeOutputTooSmallTheCompositorSizesTheWindow) {

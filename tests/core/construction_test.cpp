@@ -14,6 +14,8 @@
 
 namespace {
 
+using support::RecordingCanvas;
+
 using tervika::Construction;
 using tervika::PenStyle;
 using tervika::Point;
@@ -129,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, TickCountTest,
                          testing::Values(Counts{"one by one", 1, 1}, Counts{"the sliders' most", 4, 5},
                                          Counts{"two by three", 2, 3}, Counts{"nine on one floor", 1, 9},
                                          Counts{"fifty seven a floor", 4, 57}),
-                         RowName());
+                         support::RowName());
 
 TEST_F(ConstructionTest, ClickDuringAConstructionStartsItAgainFromTheClear) {
     click("2", "3");
@@ -164,7 +166,7 @@ TEST_F(ConstructionTest, TextThatIsNoIntegerChangesNothing) {
         try {
             (void)construction.click(canvas, {.floors = floorText, .windows = windowText});
             ADD_FAILURE() << "accepted " << floorText << " floors, " << windowText << " windows";
-        } catch (const tervika::CountTextError& error) {
+        } catch (const tervika::Failure& error) {
             EXPECT_EQ(error.message(), std::string("\"") + named + "\" is an invalid integer");
         }
     }
@@ -197,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, NothingToBuildTest,
                                          Nothing{"a total that wraps to zero", "4", "1073741824"},
                                          Nothing{"a total that wraps negative", "2", "1073741824"},
                                          Nothing{"the least count times minus one", "-2147483648", "-1"}),
-                         RowName());
+                         support::RowName());
 
 TEST_F(ConstructionTest, HugeCountsWrapAroundWithoutEnding) {
     // 2147483647 windows on one floor: a positive total, so it starts.

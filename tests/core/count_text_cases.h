@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace support {
+
 // Count texts with what they convert to, or nullopt where they are no integer.
 // The conversion tests check them; the fuzzer starts from them.
 struct CountTextCase {
@@ -57,3 +59,5 @@ inline std::vector<CountTextCase> countTextCases() {
     };
     // clang-format on
 }
+
+}  // namespace support

@@ -12,8 +12,11 @@
 
 namespace {
 
-using tervika::CountTextError;
+using support::CountTextCase;
+using support::countTextCases;
+
 using tervika::CountToText;
+using tervika::Failure;
 using tervika::StrToCount;
 
 class CountTextTest : public testing::TestWithParam<CountTextCase> {};
@@ -27,7 +30,7 @@ TEST_P(CountTextTest, ConvertsOrNamesTheWholeText) {
     try {
         StrToCount(c.text);
         FAIL() << "accepted";
-    } catch (const CountTextError& error) {
+    } catch (const Failure& error) {
         EXPECT_EQ(error.text(), c.text);
         EXPECT_EQ(error.message(), '"' + c.text + "\" is an invalid integer");
     }
@@ -39,7 +42,7 @@ TEST(CountText, FailureMessageKeepsEmbeddedNul) {
     try {
         StrToCount(std::string("1\0x", 3));
         FAIL() << "accepted";
-    } catch (const CountTextError& error) {
+    } catch (const Failure& error) {
         EXPECT_EQ(error.text(), std::string("1\0x", 3));
         EXPECT_EQ(error.message(), std::string("\"1\0x\" is an invalid integer", 27));
     }

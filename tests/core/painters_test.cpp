@@ -9,6 +9,8 @@
 
 namespace {
 
+using support::RecordingCanvas;
+
 using tervika::Colour;
 using tervika::PenStyle;
 using tervika::Point;

@@ -11,12 +11,14 @@
 
 namespace {
 
+using support::RecordingCanvas;
+
 using tervika::Construction;
-using tervika::ProgressText;
+using tervika::progressText;
 
 class ProgressTextTest : public testing::Test {
 protected:
-    std::string text() const { return ProgressText(construction.state()); }
+    std::string text() const { return progressText(construction); }
     void click(const char* floors, const char* windows) {
         runsOn = construction.click(canvas, {.floors = floors, .windows = windows});
     }

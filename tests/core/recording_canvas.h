@@ -9,6 +9,8 @@
 
 #include "core/canvas.h"
 
+namespace support {
+
 // A canvas that remembers every figure with the pen and brush it was drawn with.
 class RecordingCanvas final : public tervika::Canvas {
 public:
@@ -39,6 +41,9 @@ private:
     }
 };
 
+}  // namespace support
+
+// How GoogleTest prints the core's points and colours, found beside them.
 namespace tervika {
 inline std::ostream& operator<<(std::ostream& out, Point p) { return out << '(' << p.x << ", " << p.y << ')'; }
 inline std::ostream& operator<<(std::ostream& out, Colour c) {

@@ -23,6 +23,8 @@
 
 namespace {
 
+using tervika::TBuildSpace;
+
 constexpr int kWaitMs = 30'000;
 
 int fail(const char* what) {

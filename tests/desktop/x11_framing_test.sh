@@ -15,7 +15,7 @@ x11_screen=800x600
 source "$(dirname "$0")/x11_session.sh" openbox xdotool xprop xwininfo xmessage
 source "$(dirname "$0")/../support/window_manager.sh"
 
-source "$(dirname "$0")/../failures.sh"
+source "$(dirname "$0")/../support/failures.sh"
 
 row_pids=()
 end_row() {

@@ -10,6 +10,7 @@ set -euo pipefail
 program="$1"
 
 source "$(dirname "$0")/x11_session.sh" xdotool
+source "$(dirname "$0")/../support/wait_for_exit.sh"
 
 fail() {
   echo "FAIL: $*"
@@ -62,11 +63,7 @@ check() {
   enter "$state"
   kill -0 "$pid" 2>/dev/null || fail "$state: the program ended before SIG$signal"
   kill -s "$signal" "$pid"
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "$state: SIG$signal did not end the program within 10 s"
+  wait_for_exit "$pid" 10 || fail "$state: SIG$signal did not end the program within 10 s"
   wait "$pid" || status=$?
   [ "$status" = "$expected" ] || fail "$state: SIG$signal ended the program with status $status, expected $expected"
   echo "ok: $state, SIG$signal: status $status"

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace support {
+
 // Names each row of a parameterised test after the row's `name` field, so a
 // failure says which row it was: "02 is rewritten to 2" runs as
 // .../02_is_rewritten_to_2. GoogleTest takes letters, digits and underscores
@@ -27,3 +29,5 @@ struct RowName {
         return identifier(info.param.name);
     }
 };
+
+}  // namespace support

@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     if (runtime.isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
 #endif
     QApplication app(argc, argv);
-    QAccessible::installFactory(&accessibleRoles);
+    QAccessible::installFactory(&tervika::accessibleRoles);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -29,7 +29,7 @@ public:
     QSlider* windowSlider() { return control<QSlider>("OknaTrckBar"); }
     QPushButton* buildButton() { return control<QPushButton>("Build"); }
     QTimer* buildTimer() { return control<QTimer>("BuildTimer"); }
-    ImgOut* picture() { return control<ImgOut>("imgout"); }
+    tervika::ImgOut* picture() { return control<tervika::ImgOut>("imgout"); }
 
     // The control of that object name and class; a missing one ends the
     // process with a message, since nothing after it would make sense.
@@ -50,7 +50,7 @@ public:
     // Paints whatever has been marked for repainting, now.
     static void repaintNow();
 
-    TBuildSpace window;
+    tervika::TBuildSpace window;
 
 private:
     static QObject* found(QObject* object, const char* name);

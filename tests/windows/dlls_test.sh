@@ -27,7 +27,7 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/../failures.sh"
+source "$(dirname "$0")/../support/failures.sh"
 
 unzip -q "$zip" -d "$work"
 tops=("$work"/*)

@@ -14,6 +14,7 @@ wine_run="$2"
 
 source "$(dirname "$0")/wine_session.sh" xdotool openbox xmessage xprop
 source "$(dirname "$0")/../support/window_manager.sh"
+source "$(dirname "$0")/../support/wait_for_exit.sh"
 
 openbox >/dev/null 2>&1 &
 pids+=($!)
@@ -50,11 +51,7 @@ while read -r damage says <&3; do
   # Return closes it; a second box would keep the program from ending.
   xdotool windowactivate --sync "$(boxes | head -n 1)" >/dev/null 2>&1 || true
   xdotool key Return
-  for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.2
-  done
-  kill -0 "$program_pid" 2>/dev/null &&
+  wait_for_exit "$program_pid" 20 ||
     fail "$damage plugin: still running 20 s after Return in its message box ($(boxes | wc -l) box(es) on screen)"
   status=0
   wait "$program_pid" || status=$?

@@ -23,6 +23,7 @@ windows=3
 
 source "$(dirname "$0")/wine_session.sh" xdotool import compare openbox xmessage xprop
 source "$(dirname "$0")/../support/window_manager.sh"
+source "$(dirname "$0")/../support/wait_for_exit.sh"
 [ -x "$render_picture" ] || fail "no Linux render_picture at $render_picture (script/windows test builds it)"
 
 # openbox's log and settings in the test's folder, as in the framing test.
@@ -57,11 +58,7 @@ start_program() {
 # Waits for the program to end, and checks its exit status.
 expect_end() {
   local what=$1 status=0
-  for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.2
-  done
-  kill -0 "$program_pid" 2>/dev/null && fail "$what: the program is still running after 20 s"
+  wait_for_exit "$program_pid" 20 || fail "$what: the program is still running after 20 s"
   wait "$program_pid" || status=$?
   [ "$status" = 0 ] || { cat "$work/program.log"; fail "$what: exit status $status, expected 0"; }
   echo "ok: $what ends the program with 0"
@@ -117,11 +114,7 @@ expect_end "taskkill without /f (WM_CLOSE)"
 # hold the end up, is the program's part; its exit status is the system's.
 start_program
 timeout 30 "$wine_run" wineboot --end-session >/dev/null 2>&1 || fail "the session's end was held up"
-for _ in $(seq 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program outlived the session's end"
+wait_for_exit "$program_pid" 20 || fail "the program outlived the session's end"
 { wait "$program_pid"; } 2>/dev/null || true
 echo "ok: the session's end ends the program without waiting on it"
 

@@ -18,7 +18,7 @@ for tool in wrestool icotool x86_64-w64-mingw32-objdump iconv; do
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/../failures.sh"
+source "$(dirname "$0")/../support/failures.sh"
 
 subsystem=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^Subsystem[[:space:]]*//p')
 [[ "$subsystem" == *"(Windows GUI)"* ]] || fail "subsystem is '$subsystem', not the Windows GUI"

@@ -3,11 +3,11 @@
 #include "dialog/dialog_text.h"
 
 #include <algorithm>
-#include <optional>
-#include <string_view>
 
-#include "core/count_text.h"
-#include "dialog/characters.h"
+#include "text/characters.h"
+#include "text/utf8.h"
+
+namespace tervika {
 
 namespace {
 
@@ -32,12 +32,6 @@ constexpr qsizetype kDetailedEnd = 2000;
 constexpr qsizetype kUnitsPerCharacter = 16;
 
 const QString kEllipsis = QStringLiteral("\u2026");
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// The conversion's message around the text it quotes.
-const QString kInvalidOpen = fromUtf8(tervika::kInvalidIntegerOpen);
-const QString kInvalidClose = fromUtf8(tervika::kInvalidIntegerClose);
 
 constexpr char16_t kLrm = 0x200E;  // LEFT-TO-RIGHT MARK
 constexpr char16_t kFsi = 0x2068;  // FIRST STRONG ISOLATE
@@ -149,77 +143,66 @@ QString leftToRight(const QString& text) {
     return out;
 }
 
-// A failure as the dialog works on it: the text of a conversion that failed,
-// or else the whole message.
-struct Shown {
-    explicit Shown(const dialog_text::FailureText& failure)
-        : quoted(failure.invalidText), message(quoted ? QString() : failure.message) {}
+// The failure's message in the dialog's strings: the words before the
+// text, the text, and the words after it. The dialog shortens only the text;
+// a count text that is no integer, quoted in the message, it also shows
+// apart: its invisible characters as escapes, and within an isolate.
+struct Message {
+    explicit Message(const Failure& failure)
+        : quoted(failure.kind() == Failure::Kind::InvalidCount),
+          before(fromUtf8(failure.before())),
+          text(fromUtf8(failure.text())),
+          after(fromUtf8(failure.after())) {}
 
-    // The message for showing: the quoted text isolated, after `shorten`
-    // made it or the whole message shorter; `shorten` learns which of the
-    // two it is given.
-    template <typename Shorten>
-    QString displayed(Shorten shorten) const {
-        if (quoted) return kInvalidOpen + isolated(visible(shorten(QStringView(*quoted), true))) + kInvalidClose;
-        return shorten(QStringView(message), false);
+    // The message with `shownText` in the place of the text.
+    QString with(QStringView shownText) const {
+        return before + (quoted ? isolated(visible(shownText)) : shownText.toString()) + after;
     }
 
-    QString whole() const {
-        return displayed([](QStringView text, bool) { return text.toString(); });
-    }
+    QString whole() const { return with(text); }
 
     // How many characters the message shows as, whole.
-    qsizetype length() const {
-        return quoted ? kInvalidOpen.size() + visible(*quoted).size() + kInvalidClose.size() : message.size();
-    }
+    qsizetype length() const { return before.size() + (quoted ? visible(text).size() : text.size()) + after.size(); }
 
     bool fitsWhole() const { return length() <= kLongestShown; }
 
     // The message as the dialog's text shows it.
     QString inText() const {
         if (fitsWhole()) return whole();
-        return displayed([](QStringView text, bool isQuoted) {
-            return isQuoted ? shortened(text, kShownQuotedHead, kShownQuotedTail)
-                            : shortened(text, kShownHead, kShownTail);
-        });
+        return quoted ? with(shortened(text, kShownQuotedHead, kShownQuotedTail))
+                      : with(shortened(text, kShownHead, kShownTail));
     }
 
-    std::optional<QString> quoted;
-    QString message;
+    bool quoted;
+    QString before;
+    QString text;
+    QString after;
 };
 
 }  // namespace
 
 namespace dialog_text {
 
-FailureText FailureText::from(const Failure& failure) {
-    if (const std::string* text = failure.invalidText()) return {.message = {}, .invalidText = fromUtf8(*text)};
-    return {.message = fromUtf8(*failure.otherMessage()), .invalidText = std::nullopt};
-}
-
-QString text(const FailureText& failure) {
-    QString text = Shown(failure).inText();
+QString text(const Failure& failure) {
+    QString text = Message(failure).inText();
     if (!text.endsWith(u'.')) text += u'.';
     return leftToRight(
         text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program."));
 }
 
-QString details(const FailureText& failure) {
-    const Shown shown(failure);
-    if (shown.fitsWhole()) return {};
-    if (shown.length() <= kLongestDetailed) {
-        const QString all = shown.whole();
+QString details(const Failure& failure) {
+    const Message message(failure);
+    if (message.fitsWhole()) return {};
+    if (message.length() <= kLongestDetailed) {
+        const QString all = message.whole();
         // Whole in the text after all when it has few, long characters.
-        return shown.inText() == all ? QString() : leftToRight(all);
+        return message.inText() == all ? QString() : leftToRight(all);
     }
-    const qsizetype count = characterCount(shown.quoted ? *shown.quoted : shown.message);
-    const QString ends =
-        shown.displayed([](QStringView text, bool) { return shortened(text, kDetailedEnd, kDetailedEnd); });
     const QString note = QStringLiteral("\n\n%1 has %2 characters; only its first and last %3 are shown.")
-                             .arg(shown.quoted ? QStringLiteral("The text") : QStringLiteral("The message"))
-                             .arg(count)
+                             .arg(message.quoted ? QStringLiteral("The text") : QStringLiteral("The message"))
+                             .arg(characterCount(message.text))
                              .arg(kDetailedEnd);
-    return leftToRight(ends + note);
+    return leftToRight(message.with(shortened(message.text, kDetailedEnd, kDetailedEnd)) + note);
 }
 
 QString withoutMarks(QString copied) {
@@ -230,3 +213,5 @@ QString withoutMarks(QString copied) {
 }
 
 }  // namespace dialog_text
+
+}  // namespace tervika

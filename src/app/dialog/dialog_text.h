@@ -4,22 +4,13 @@
 
 #include <QString>
 
-#include <optional>
+#include "core/failure.h"
 
-#include "dialog/failure.h"
+namespace tervika {
 
 // What the error dialog says of a failure: Qt Core alone, apart from the box
 // that shows it.
 namespace dialog_text {
-
-// A failure in Qt's strings: a count text that is no integer, or else any
-// other failure's message.
-struct FailureText {
-    QString message;
-    std::optional<QString> invalidText;
-
-    static FailureText from(const Failure& failure);
-};
 
 // The dialog's text. A long message shows only its beginning and end around
 // an ellipsis, cut between whole characters. Of a count text that is no
@@ -29,16 +20,18 @@ struct FailureText {
 // nothing typed can reorder the words around it; only that text is ever
 // shortened. Every paragraph is laid out left to right (it starts with a
 // LEFT-TO-RIGHT MARK).
-QString text(const FailureText& failure);
+QString text(const Failure& failure);
 
 // What "Show Details..." holds: nothing when the text shows the whole
 // message; else the message, shown as in the text, and when it is long,
 // only its first and last few thousand characters and how many characters
 // it has in all, so that it lays out at once.
-QString details(const FailureText& failure);
+QString details(const Failure& failure);
 
 // A copy of the dialog's text as it shows: without the invisible marks that
 // text() and details() add.
 QString withoutMarks(QString copied);
 
 }  // namespace dialog_text
+
+}  // namespace tervika

@@ -11,6 +11,8 @@
 #include "dialog/dialog_text.h"
 #include "system/session_endings.h"
 
+namespace tervika {
+
 ErrorDialog::~ErrorDialog() {
     delete box_;  // unless its parent took it along already
 }
@@ -46,7 +48,6 @@ QMessageBox* ErrorDialog::makeBox(QWidget* parent) {
 }
 
 void ErrorDialog::report(const Failure& failure) {
-    const auto shown = dialog_text::FailureText::from(failure);
     QMessageBox* box = nullptr;
     if (box_ == nullptr) {
         box_ = makeBox(parent_);
@@ -59,10 +60,10 @@ void ErrorDialog::report(const Failure& failure) {
     } else {
         box = box_;
     }
-    box->setText(dialog_text::text(shown));
+    box->setText(dialog_text::text(failure));
     // Folds away the details of the message before.
     box->setDetailedText(QString());
-    box->setDetailedText(dialog_text::details(shown));
+    box->setDetailedText(dialog_text::details(failure));
     // Modal, answered through `finished`: a nested event loop (exec()) is
     // one that a WebAssembly build cannot run without Asyncify.
     box->open();
@@ -70,3 +71,5 @@ void ErrorDialog::report(const Failure& failure) {
     // it (a web page).
     box->activateWindow();
 }
+
+}  // namespace tervika

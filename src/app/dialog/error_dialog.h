@@ -5,10 +5,12 @@
 
 #include <QPointer>
 
-#include "dialog/failure.h"
+#include "dialog/failure_reporter.h"
 
 class QMessageBox;
 class QWidget;
+
+namespace tervika {
 
 // Shows a failure in a modal error dialog captioned with the application's
 // title, and returns while it is open. OK carries on; Cancel, Escape and the
@@ -31,3 +33,5 @@ private:
     QWidget* parent_;
     QPointer<QMessageBox> box_;
 };
+
+}  // namespace tervika

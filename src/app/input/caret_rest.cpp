@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 
+namespace tervika {
+
 namespace {
 
 bool isInput(QEvent::Type type) {
@@ -81,3 +83,5 @@ void CaretRest::wake() {
     resting_ = false;
     if (desktopFlashTime_ != 0) QGuiApplication::styleHints()->setCursorFlashTime(desktopFlashTime_);
 }
+
+}  // namespace tervika

@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+namespace tervika {
+
 // Rests the text cursor while nobody uses the program: after a while without
 // keyboard or mouse input the cursor stops blinking and stays shown, so that
 // an idle window no longer wakes the processor; the next input starts the
@@ -45,3 +47,5 @@ private:
     bool resting_ = false;
     int desktopFlashTime_ = 0;  // kept while resting
 };
+
+}  // namespace tervika

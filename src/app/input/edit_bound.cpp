@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
-#include "dialog/characters.h"
+#include "text/characters.h"
+
+namespace tervika {
 
 qsizetype EditBound::cutAt(QStringView text) {
     if (text.size() <= kLongestEditText) return text.size();
@@ -27,3 +29,5 @@ void boundEdit(QLineEdit& edit) {
     edit.setMaxLength(kLongestEditText + EditBound::kLookAround);
     edit.setValidator(new EditBound(&edit));
 }
+
+}  // namespace tervika

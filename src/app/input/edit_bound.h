@@ -7,6 +7,8 @@
 
 class QLineEdit;
 
+namespace tervika {
+
 // The most characters (UTF-16 units) an edit holds, the usual bound of
 // desktop edit controls: far beyond any count text, and small enough that
 // every keystroke in a full edit is handled at once.
@@ -36,3 +38,5 @@ public:
 
 // Bounds `edit` so.
 void boundEdit(QLineEdit& edit);
+
+}  // namespace tervika

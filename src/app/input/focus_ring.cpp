@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QWidget>
 
+namespace tervika {
+
 FocusRing::FocusRing(QWidget& area) : QObject(&area), area_(area) {
     area.installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
@@ -39,3 +41,5 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
 }
+
+}  // namespace tervika

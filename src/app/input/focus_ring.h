@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace tervika {
+
 // A black ring around whichever control of `area` has the keyboard focus,
 // two pixels wide, one pixel off the control's edge, painted on the area
 // itself. The style's own focus cue, a slightly darker blue border, can
@@ -35,3 +37,5 @@ private:
     QWidget& area_;
     QPointer<QWidget> ringed_;  // the control the ring is around, if any
 };
+
+}  // namespace tervika

@@ -12,6 +12,8 @@
 
 #include "input/focus_ring.h"
 
+namespace tervika {
+
 FocusScroll::FocusScroll(QScrollArea& scroll, QWidget& picture)
     : QObject(&scroll), scroll_(scroll), viewport_(scroll.viewport()), picture_(picture) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { revealLater(now); });
@@ -82,3 +84,5 @@ void FocusScroll::updatePictureStop() {
     const bool scrolls = scroll_.horizontalScrollBar()->maximum() > 0 || scroll_.verticalScrollBar()->maximum() > 0;
     picture_.setFocusPolicy(scrolls ? Qt::TabFocus : Qt::NoFocus);
 }
+
+}  // namespace tervika

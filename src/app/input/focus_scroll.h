@@ -8,6 +8,8 @@
 class QScrollArea;
 class QWidget;
 
+namespace tervika {
+
 // Lets the keyboard reach everything in a window too small for its content.
 // Whichever control of `scroll`'s content has the keyboard focus is scrolled
 // into view with its focus ring, however it got the focus (at the start, by
@@ -36,3 +38,5 @@ private:
     const QObject* viewport_;
     QWidget& picture_;
 };
+
+}  // namespace tervika

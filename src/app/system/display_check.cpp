@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace tervika {
+
 namespace {
 
 struct HeldMessage {
@@ -99,3 +101,5 @@ void DisplayCheck::end() {
     }
     heldMessages.clear();
 }
+
+}  // namespace tervika

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace tervika {
+
 // Qt ends a program that cannot reach the window system in one of several
 // ways: a fatal message and an abort (and so a core dump), or, when the
 // connection breaks after the application object is built, a warning and an
@@ -28,3 +30,5 @@ public:
     // Stops watching now, passing on what was held; once only.
     void end();
 };
+
+}  // namespace tervika

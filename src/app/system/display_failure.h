@@ -4,6 +4,8 @@
 
 class QString;
 
+namespace tervika {
+
 // How the program tells the user that it cannot reach the window system
 // (display_failure_unix.cpp, display_failure_windows.cpp).
 
@@ -18,3 +20,5 @@ class QString;
 // Elsewhere Qt only prints, and these do nothing.
 void holdQtFailureReport();
 void releaseQtFailureReport();
+
+}  // namespace tervika

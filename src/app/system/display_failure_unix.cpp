@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace tervika {
+
 // One line on standard error: X11 or Wayland could not be reached, or Qt has
 // no plugin for the one asked for.
 void reportDisplayFailure(const QString& reasons, bool pluginMissing) {
@@ -28,3 +30,5 @@ void reportDisplayFailure(const QString& reasons, bool pluginMissing) {
 void holdQtFailureReport() {}
 
 void releaseQtFailureReport() {}
+
+}  // namespace tervika

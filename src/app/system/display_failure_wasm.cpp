@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace tervika {
+
 // A line in the browser's console, and an ending with status 1, which the
 // page (index.html) turns into a sentence of its own.
 void reportDisplayFailure(const QString& reasons, bool) {
@@ -20,3 +22,5 @@ void reportDisplayFailure(const QString& reasons, bool) {
 void holdQtFailureReport() {}
 
 void releaseQtFailureReport() {}
+
+}  // namespace tervika

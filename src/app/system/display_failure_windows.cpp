@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace tervika {
+
 // On Windows the window system is always there; what fails is the platform
 // plugin beside the program: missing (a zip unpacked in part), or there but
 // damaged. Qt then shows a message box of its own, which says only that no
@@ -104,3 +106,5 @@ void reportDisplayFailure(const QString& reasons, bool) {
     MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(message.utf16()), L"tervika", MB_OK | MB_ICONERROR);
     std::_Exit(1);
 }
+
+}  // namespace tervika

@@ -10,6 +10,8 @@
 
 #include <utility>
 
+namespace tervika {
+
 namespace {
 
 // Waits for the window's first exposure, then queues the work, which so runs
@@ -45,3 +47,5 @@ private:
 }  // namespace
 
 void afterFirstFrame(QWidget& window, std::function<void()> work) { new FirstFrame(window, std::move(work)); }
+
+}  // namespace tervika

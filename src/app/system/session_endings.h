@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace tervika {
+
 // While it lives, the ways the system asks a program to end (the session
 // ending, Ctrl+C, a closed terminal) end this one as closing the window
 // does: every running event loop ends, a modal dialog's included, the main
@@ -27,3 +29,5 @@ private:
 // where the main loop never returns, the windows go instead and the page is
 // told that the program has ended, which it then says.
 void endProgram();
+
+}  // namespace tervika

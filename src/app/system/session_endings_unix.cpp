@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace tervika {
+
 namespace {
 
 // The session's end comes as SIGTERM, Ctrl+C as SIGINT, a closed terminal as
@@ -84,3 +86,5 @@ SessionEndings::SessionEndings() : watch_(std::make_unique<Watch>()) {}
 SessionEndings::~SessionEndings() = default;
 
 void endProgram() { QCoreApplication::exit(0); }
+
+}  // namespace tervika

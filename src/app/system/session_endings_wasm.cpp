@@ -8,6 +8,8 @@
 
 #include <emscripten.h>
 
+namespace tervika {
+
 // A page ends when the browser leaves it; the program hears of nothing before.
 struct SessionEndings::Watch {};
 
@@ -23,3 +25,5 @@ void endProgram() {
     for (QWindow* window : QGuiApplication::topLevelWindows()) window->hide();
     EM_ASM(window.dispatchEvent(new Event("tervikaended")););
 }
+
+}  // namespace tervika

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+namespace tervika {
+
 // Qt's Windows platform does it all: WM_CLOSE (taskkill without /f) closes
 // the window, which ends the main loop, and the session's end
 // (WM_QUERYENDSESSION, then WM_ENDSESSION) quits it without holding the
@@ -15,3 +17,5 @@ SessionEndings::SessionEndings() = default;
 SessionEndings::~SessionEndings() = default;
 
 void endProgram() { QCoreApplication::exit(0); }
+
+}  // namespace tervika

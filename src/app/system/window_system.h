@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace tervika {
+
 // What sets the window systems Qt runs on apart, where the program must know
 // (window_system_unix.cpp for X11 and Wayland, window_system_windows.cpp).
 
@@ -46,3 +48,5 @@ void askAgainUntilShown(QWidget& window);
 // seen there, as the page's title, now and whenever it changes. Elsewhere
 // the title bar shows it, and this does nothing.
 void showWindowTitle(QWidget& window);
+
+}  // namespace tervika

@@ -5,10 +5,10 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLatin1StringView>
 #include <QObject>
-#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -20,6 +20,8 @@
 #include <cstring>
 #include <string_view>
 #include <utility>
+
+namespace tervika {
 
 bool announcesExit(QStringView message) {
     // Qt's X11 and Wayland platforms say these, then call exit or _exit.
@@ -123,17 +125,18 @@ private:
     // Whether a window manager has taken the window: it then sets WM_STATE.
     bool managed() const {
         constexpr std::string_view name = "WM_STATE";
-        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-            connection_, xcb_intern_atom(connection_, 1, name.size(), name.data()), nullptr);
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 1, name.size(), name.data()), nullptr);
         // No such atom yet: no window manager has ever set it.
         if (atom == nullptr || atom->atom == XCB_ATOM_NONE) {
             std::free(atom);
             return false;
         }
-        xcb_get_property_reply_t* property = xcb_get_property_reply(
-            connection_,
-            xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window_.winId()), atom->atom, XCB_ATOM_ANY, 0, 0),
-            nullptr);
+        xcb_get_property_reply_t* property =
+            xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window_.winId()),
+                                                    atom->atom, XCB_ATOM_ANY, 0, 0),
+                                   nullptr);
         const bool has = property != nullptr && property->type != XCB_ATOM_NONE;
         std::free(property);
         std::free(atom);
@@ -154,3 +157,5 @@ void askAgainUntilShown(QWidget& window) {
 }
 
 void showWindowTitle(QWidget&) {}
+
+}  // namespace tervika

@@ -7,6 +7,8 @@
 
 #include <emscripten/val.h>
 
+namespace tervika {
+
 // In a web page the window fills the page's canvas: there is no window
 // manager, no frame and no title bar, and nothing ends the program unasked.
 bool announcesExit(QStringView) { return false; }
@@ -24,3 +26,5 @@ void showWindowTitle(QWidget& window) {
     setTitle(window.windowTitle());
     QObject::connect(&window, &QWidget::windowTitleChanged, &window, setTitle);
 }
+
+}  // namespace tervika

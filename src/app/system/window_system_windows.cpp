@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "system/window_system.h"
 
+namespace tervika {
+
 // Elsewhere Qt's platforms end a program that cannot start with a fatal
 // message, and the program places its window itself.
 bool announcesExit(QStringView) { return false; }
@@ -13,3 +15,5 @@ void watchFraming(QWidget&, std::function<void()>) {}
 void askAgainUntilShown(QWidget&) {}
 
 void showWindowTitle(QWidget&) {}
+
+}  // namespace tervika

@@ -10,11 +10,23 @@
 #include <QPolygon>
 #include <QWidget>
 
+#include <array>
+
 #include "system/first_frame.h"
 #include "window/qt_colour.h"
 
+namespace tervika {
+
 // The scene's own colours.
-using namespace tervika::colours;
+using namespace colours;
+
+namespace {
+
+// Every size of the icon theme (set by the build), and the largest a title bar shows.
+constexpr std::array kIconSizes{TERVIKA_ICON_SIZES};
+constexpr int kLargestTitleBarIcon = 32;
+
+}  // namespace
 
 QImage houseIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -45,7 +57,9 @@ QImage houseIcon(int size) {
 
 QIcon applicationIcon() {
     QIcon icon;
-    for (const int size : kWindowIconSizes) icon.addPixmap(QPixmap::fromImage(houseIcon(size)));
+    for (const int size : kIconSizes) {
+        if (size <= kLargestTitleBarIcon) icon.addPixmap(QPixmap::fromImage(houseIcon(size)));
+    }
     return icon;
 }
 
@@ -83,9 +97,13 @@ void giveWindowIcon(QWidget& window) {
     afterFirstFrame(window, [&window] {
         const QIcon early = window.windowIcon();
         QIcon icon = early;
-        for (const int size : kLateWindowIconSizes) icon.addPixmap(QPixmap::fromImage(houseIcon(size)));
+        for (const int size : kIconSizes) {
+            if (size > kLargestTitleBarIcon) icon.addPixmap(QPixmap::fromImage(houseIcon(size)));
+        }
         window.setWindowIcon(icon);
         // The application's icon, where it is the window's, grows with it.
         if (QGuiApplication::windowIcon().cacheKey() == early.cacheKey()) QGuiApplication::setWindowIcon(icon);
     });
 }
+
+}  // namespace tervika

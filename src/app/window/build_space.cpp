@@ -10,35 +10,42 @@
 #include "core/count_text.h"
 #include "core/progress_text.h"
 #include "dialog/error_dialog.h"
+#include "dialog/failure_reporter.h"
 #include "input/edit_bound.h"
 #include "input/focus_ring.h"
 #include "input/focus_scroll.h"
+#include "text/utf8.h"
+#include "ui_build_space.h"
 #include "window/app_icon.h"
 #include "window/imgout.h"
 #include "window/window_look.h"
 #include "window/window_placement.h"
 
+namespace tervika {
+
 namespace {
 
-std::string utf8(const QLineEdit* edit) { return edit->text().toStdString(); }
+std::string utf8(const QLineEdit* edit) { return toUtf8(edit->text()); }
 
 }  // namespace
 
 TBuildSpace::TBuildSpace(QWidget* parent)
     : QWidget(parent),
+      ui_(std::make_unique<Ui::TBuildSpace>()),
       BuildTimer(new QTimer(this)),
       errorDialog_(std::make_unique<ErrorDialog>(this)),
       reporter_(errorDialog_.get()) {
     // The form binds each control's event to its handler last, after every
     // property is set, so no handler runs while the window is built.
-    setupUi(this);
+    ui_->setupUi(this);
     // Free text, as long as desktop edits commonly take.
-    for (QLineEdit* edit : {PoschodiaEdit, OknaEdit}) boundEdit(*edit);
+    for (QLineEdit* edit : {ui_->PoschodiaEdit, ui_->OknaEdit}) boundEdit(*edit);
     applyWindowLook(*this);
-    new FocusRing(*ClientArea);
+    fitLabels(*ui_->ClientArea);
+    new FocusRing(*ui_->ClientArea);
     // The designed tab order ends at the button; the picture follows it while the window scrolls.
-    QWidget::setTabOrder(Build, imgout);
-    new FocusScroll(*ClientScroll, *imgout);
+    QWidget::setTabOrder(ui_->Build, ui_->imgout);
+    new FocusScroll(*ui_->ClientScroll, *ui_->imgout);
     giveWindowIcon(*this);
     describePicture();
 
@@ -49,8 +56,8 @@ TBuildSpace::TBuildSpace(QWidget* parent)
     BuildTimer->setInterval(kTickMs);
     connect(BuildTimer, &QTimer::timeout, this, &TBuildSpace::BuildTimerTimer);
 
-    PoschodiaEdit->setFocus();
-    placeMainWindow(*this, *ClientScroll);
+    ui_->PoschodiaEdit->setFocus();
+    placeMainWindow(*this, *ui_->ClientScroll);
 }
 
 TBuildSpace::~TBuildSpace() = default;
@@ -59,8 +66,8 @@ template <typename Body>
 void TBuildSpace::guarded(Body&& body) {
     try {
         body();
-    } catch (const tervika::CountTextError& error) {
-        reporter_->report(Failure::invalidCount(error.text()));
+    } catch (const Failure& failure) {
+        reporter_->report(failure);
     } catch (const std::exception& error) {
         reporter_->report(Failure::other(error.what()));
     }
@@ -70,8 +77,9 @@ void TBuildSpace::BuildClick() {
     guarded([this] {
         bool runsOn = false;
         {
-            const ImgOut::Session painting(*imgout);
-            runsOn = construction_.click(*imgout, {.floors = utf8(PoschodiaEdit), .windows = utf8(OknaEdit)});
+            const ImgOut::Session painting(*ui_->imgout);
+            runsOn =
+                construction_.click(*ui_->imgout, {.floors = utf8(ui_->PoschodiaEdit), .windows = utf8(ui_->OknaEdit)});
         }
         // A running timer keeps its rhythm.
         if (!runsOn) {
@@ -86,15 +94,15 @@ void TBuildSpace::BuildClick() {
 void TBuildSpace::BuildTimerTimer() {
     bool runsOn = false;
     {
-        const ImgOut::Session painting(*imgout);
-        runsOn = construction_.tick(*imgout);
+        const ImgOut::Session painting(*ui_->imgout);
+        runsOn = construction_.tick(*ui_->imgout);
     }
     if (!runsOn) BuildTimer->stop();
     describePicture();
 }
 
 void TBuildSpace::describePicture() {
-    imgout->setAccessibleDescription(QString::fromStdString(tervika::ProgressText(construction_.state())));
+    ui_->imgout->setAccessibleDescription(QString::fromStdString(progressText(construction_)));
 }
 
 // Each edit and its slider mirror each other. A slider clamps what it is
@@ -104,17 +112,19 @@ void TBuildSpace::describePicture() {
 // sets the slider to where it already is.
 
 void TBuildSpace::OknaEditChange() {
-    guarded([this] { OknaTrckBar->setValue(tervika::StrToCount(utf8(OknaEdit))); });
+    guarded([this] { ui_->OknaTrckBar->setValue(StrToCount(utf8(ui_->OknaEdit))); });
 }
 
 void TBuildSpace::OknaTrckBarChange() {
-    OknaEdit->setText(QString::fromStdString(tervika::CountToText(OknaTrckBar->value())));
+    ui_->OknaEdit->setText(QString::fromStdString(CountToText(ui_->OknaTrckBar->value())));
 }
 
 void TBuildSpace::PoschodiaEditChange() {
-    guarded([this] { PoschodiaTrckBar->setValue(tervika::StrToCount(utf8(PoschodiaEdit))); });
+    guarded([this] { ui_->PoschodiaTrckBar->setValue(StrToCount(utf8(ui_->PoschodiaEdit))); });
 }
 
 void TBuildSpace::PoschodiaTrckBarChange() {
-    PoschodiaEdit->setText(QString::fromStdString(tervika::CountToText(PoschodiaTrckBar->value())));
+    ui_->PoschodiaEdit->setText(QString::fromStdString(CountToText(ui_->PoschodiaTrckBar->value())));
 }
+
+}  // namespace tervika

@@ -8,16 +8,22 @@
 #include <memory>
 
 #include "core/construction.h"
-#include "ui_build_space.h"
+
+class QTimer;
+namespace Ui {
+class TBuildSpace;
+}  // namespace Ui
+
+namespace tervika {
 
 class ErrorDialog;
 class FailureReporter;
-class QTimer;
 
 // The main window: two counts, each an edit above a slider, the button
 // "Postav!" and the picture the construction is painted in. Its controls and
-// their bindings to the handlers below come from build_space.ui.
-class TBuildSpace final : public QWidget, private Ui::TBuildSpace {
+// their bindings to the handlers below come from build_space.ui; from
+// outside, they are found by the object names the form gives them.
+class TBuildSpace final : public QWidget {
     Q_OBJECT
 
 public:
@@ -29,7 +35,7 @@ public:
 
     // Failures go to the error dialog unless another reporter is put in.
     void setFailureReporter(FailureReporter& reporter) { reporter_ = &reporter; }
-    const tervika::Construction& construction() const { return construction_; }
+    const Construction& construction() const { return construction_; }
 
 public slots:
     // One handler for each control event, bound by name in the form.
@@ -47,8 +53,12 @@ private:
     // Tells a screen reader what stands in the picture now.
     void describePicture();
 
+    // The form's controls.
+    std::unique_ptr<Ui::TBuildSpace> ui_;
     QTimer* BuildTimer;
     std::unique_ptr<ErrorDialog> errorDialog_;
     FailureReporter* reporter_;
-    tervika::Construction construction_;
+    Construction construction_;
 };
+
+}  // namespace tervika

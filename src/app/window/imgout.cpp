@@ -12,10 +12,9 @@
 
 #include "window/qt_colour.h"
 
-namespace {
+namespace tervika {
 
-using tervika::Box;
-using tervika::Point;
+namespace {
 
 // Coordinates far outside the picture are pulled in to this limit before Qt
 // sees them, so that its fixed-point rasteriser never overflows. What a
@@ -67,9 +66,9 @@ void ImgOut::paint(Draw&& draw) {
         painter.begin(&image_);
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
-    const tervika::Pen& pen = this->pen();
+    const Pen& pen = this->pen();
     if (!session || session->pen_ != pen) {
-        if (pen.style == tervika::PenStyle::Clear) {
+        if (pen.style == PenStyle::Clear) {
             painter.setPen(Qt::NoPen);
         } else {
             painter.setPen(QPen(toQColor(pen.colour), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -84,7 +83,7 @@ void ImgOut::paint(Draw&& draw) {
 }
 
 void ImgOut::markDirty(const QRectF& area, bool outlined) {
-    const double grow = outlined && pen().style == tervika::PenStyle::Solid ? pen().width / 2.0 + 1 : 1;
+    const double grow = outlined && pen().style == PenStyle::Solid ? pen().width / 2.0 + 1 : 1;
     const QRect dirty = area.adjusted(-grow, -grow, grow, grow).toAlignedRect() & rect();
     if (dirty.isEmpty()) return;
     if (session_) {
@@ -142,3 +141,5 @@ void ImgOut::paintEvent(QPaintEvent* event) {
         painter.drawImage(area, image_, QRectF(area.topLeft() * ratio, area.size() * ratio));
     }
 }
+
+}  // namespace tervika

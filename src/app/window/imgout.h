@@ -12,11 +12,13 @@
 
 #include "core/canvas.h"
 
+namespace tervika {
+
 // The picture. It owns the bitmap that the construction paints on; the bitmap
 // is made, sized to the widget, at the first drawing and then kept. Until
 // then the widget paints nothing and the window's colour shows through.
 // Each drawing marks only the region it touched for repainting.
-class ImgOut final : public QWidget, public tervika::Canvas {
+class ImgOut final : public QWidget, public Canvas {
     Q_OBJECT
 
 public:
@@ -37,8 +39,8 @@ public:
         ImgOut& picture_;
         QPainter painter_;  // begun at the session's first drawing
         // What painter_ holds, so that an unchanged pen or brush is not set anew.
-        std::optional<tervika::Pen> pen_;
-        std::optional<tervika::Brush> brush_;
+        std::optional<Pen> pen_;
+        std::optional<Brush> brush_;
         QRegion dirty_;  // repainted once, when the session ends
     };
 
@@ -47,10 +49,10 @@ public:
     std::int32_t pictureWidth() const override { return width(); }
     std::int32_t pictureHeight() const override { return height(); }
 
-    void fillRect(tervika::Point a, tervika::Point b) override;
-    void rectangle(tervika::Point a, tervika::Point b) override;
-    void polygon(std::span<const tervika::Point> points) override;
-    void ellipse(tervika::Point a, tervika::Point b) override;
+    void fillRect(Point a, Point b) override;
+    void rectangle(Point a, Point b) override;
+    void polygon(std::span<const Point> points) override;
+    void ellipse(Point a, Point b) override;
 
     // Null until the first drawing. Made at the widget's device pixel ratio:
     // at a ratio of 2 it holds twice the pixels each way.
@@ -70,3 +72,5 @@ private:
     QImage image_;
     Session* session_ = nullptr;
 };
+
+}  // namespace tervika

@@ -7,4 +7,8 @@
 
 #include "core/colour.h"
 
-inline QColor toQColor(tervika::Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
+namespace tervika {
+
+inline QColor toQColor(Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
+
+}  // namespace tervika

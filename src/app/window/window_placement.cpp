@@ -17,6 +17,8 @@
 
 #include "system/window_system.h"
 
+namespace tervika {
+
 QRect placeClientArea(const ScreenLayout& screens, const QMargins& frame, QSize scrollBars) {
     const QRect designed(screens.primary.topLeft() + kDesignedOffset, kDesignedClientSize);
     const QRect designedFrame = designed.marginsAdded(frame);
@@ -158,3 +160,5 @@ void placeMainWindow(QWidget& window, const QAbstractScrollArea& scroll) {
     }
     new FramedPlacement(window, scrollBars);
 }
+
+}  // namespace tervika

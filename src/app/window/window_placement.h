@@ -7,6 +7,11 @@
 #include <QMargins>
 #include <QRect>
 
+class QAbstractScrollArea;
+class QWidget;
+
+namespace tervika {
+
 // Where the main window opens. Its client area was designed at 720 x 640,
 // its top-left corner 866 pixels left of and 89 below the primary screen's
 // top-left corner: on the monitor left of the primary one.
@@ -44,11 +49,10 @@ bool compositorShouldSize(const QRect& available);
 // The screens of this session.
 ScreenLayout currentScreens();
 
-class QAbstractScrollArea;
-class QWidget;
-
 // Gives the top-level `window` its client rectangle now, as if it had no
 // frame, and again once its window manager has framed it (the frame's size
 // is known only then), unless nothing changes. `scroll` is the scroll area
 // the window's content lies in, whose bars the placement makes room for.
 void placeMainWindow(QWidget& window, const QAbstractScrollArea& scroll);
+
+}  // namespace tervika

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: The tervika developers
 // SPDX-License-Identifier: MIT
-#include "dialog/characters.h"
+#include "text/characters.h"
 
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+
+namespace tervika {
 
 namespace {
 
@@ -65,3 +67,5 @@ qsizetype characterCount(QStringView text) {
     while (finder.toNextBoundary() >= 0) ++count;
     return count;
 }
+
+}  // namespace tervika

@@ -7,6 +7,8 @@
 #include <functional>
 #include <limits>
 
+namespace tervika {
+
 // Text cut without parting a character: a letter with its accents, an emoji
 // with its modifiers, a flag's two letters (a grapheme cluster each). Qt Core
 // alone; the error dialog's text and the edits' bound cut with it.
@@ -40,3 +42,5 @@ qsizetype keptUnits(QStringView text, Kept kept, const CutBound& bound);
 
 // How many characters `text` has.
 qsizetype characterCount(QStringView text);
+
+}  // namespace tervika
