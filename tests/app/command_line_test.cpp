@@ -31,7 +31,9 @@ TEST_P(CommandLineTest, AnswersOrLetsTheProgramRun) {
     if (!answer) return;
     EXPECT_EQ(answer->status, *a.status);
     EXPECT_TRUE(answer->out.startsWith(a.out)) << answer->out.toStdString();
-    if (a.out.isEmpty()) EXPECT_TRUE(answer->out.isEmpty()) << answer->out.toStdString();
+    if (a.out.isEmpty()) {
+        EXPECT_TRUE(answer->out.isEmpty()) << answer->out.toStdString();
+    }
     EXPECT_EQ(answer->err, a.err);
 }
 
