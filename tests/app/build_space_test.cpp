@@ -103,7 +103,12 @@ TEST_F(WindowTest, EveryLabelShowsItsWholeTextInAnyFont) {
         window.setFont(font);
         QApplication::processEvents();
         for (const QLabel* label : labels) {
-            const std::string name = label->objectName().toStdString() + " in " + font.toString().toStdString();
+            const QRect at = label->geometry();
+            const std::string name = label->objectName().toStdString() + " in " + font.toString().toStdString() +
+                                     " at " + std::to_string(at.x()) + "," + std::to_string(at.y()) + " " +
+                                     std::to_string(at.width()) + "x" + std::to_string(at.height()) + ", text " +
+                                     std::to_string(label->fontMetrics().horizontalAdvance(label->text())) +
+                                     " wide at " + std::to_string(label->fontInfo().pixelSize()) + " px";
             EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
             EXPECT_TRUE(area->rect().contains(label->geometry())) << name;
             EXPECT_EQ(label->height(), 15) << name;

@@ -64,7 +64,11 @@ private:
     void fit() {
         const QList<QLabel*> labels = area_.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
         QFont font = area_.font();
-        int pixels = QFontInfo(font).pixelSize();
+        // The size asked for; what the font database matched when it was
+        // asked in points. A platform without fonts (Qt's offscreen one on
+        // Windows) matches none, and answers -1.
+        int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+        if (pixels <= 0) return;
         for (; pixels > kSmallestLabelPixels; --pixels) {
             font.setPixelSize(pixels);
             if (std::all_of(labels.begin(), labels.end(), [&](const QLabel* label) { return fits(*label, font); })) {
