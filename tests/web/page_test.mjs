@@ -24,6 +24,7 @@ const kSky = "srgb(83,190,255)";
 // Where the controls and the picture lie on the canvas, which the window
 // fills: as on the desktop, in its client area's coordinates.
 const kFloorEdit = { x: 656, y: 35 };
+const kWindowEdit = { x: 656, y: 243 };
 const kBuildButton = { x: 661, y: 584 };
 const kPicture = { x: 8, y: 8, width: 600, height: 620 };
 const kFinishedMs = 30000;
@@ -131,8 +132,7 @@ async function picture(page, floors, windows, { pieceByPiece = false } = {}) {
 }
 
 async function typeCount(page, at, text) {
-  await page.mouse.click((await page.locator("#screen").boundingBox()).x + at.x,
-                         (await page.locator("#screen").boundingBox()).y + at.y);
+  await click(page, at);
   await page.keyboard.press("Control+A");
   await page.keyboard.type(text);
 }
@@ -153,44 +153,44 @@ function noComplaints(page) {
   for (const complaint of page.complaints) fail(`the console says ${complaint}`);
 }
 
+// Runs `body` on the page once the window is painted on it, in a browser of
+// its own; the console must say nothing wrong meanwhile.
+async function onPaintedPage(url, body) {
+  const browser = await launch();
+  const page = await open(browser, url);
+  if (await painted(page)) await body(page);
+  noComplaints(page);
+  await browser.close();
+}
+
 const rows = {
   // The page loads, paints the window and takes its title.
   async loads(url) {
-    const browser = await launch();
-    const page = await open(browser, url);
-    if (await painted(page)) {
+    await onPaintedPage(url, async (page) => {
       const title = await page.title();
       if (title !== kTitle) fail(`page title "${title}", expected "${kTitle}"`);
       execFileSync("cp", [await shot(page), "web-loads.png"]);
-    }
-    noComplaints(page);
-    await browser.close();
+    });
   },
 
   // Typed counts and a click give the Linux program's picture, one piece
   // at a time on the 300 ms ticks.
   async picture(url) {
-    const browser = await launch();
-    const page = await open(browser, url);
-    if (await painted(page)) {
+    await onPaintedPage(url, async (page) => {
       for (const [floors, windows] of [[2, 3], [4, 5]]) {
         await typeCount(page, kFloorEdit, String(floors));
-        await typeCount(page, { x: 656, y: 243 }, String(windows));
+        await typeCount(page, kWindowEdit, String(windows));
         await click(page, kBuildButton);
         await picture(page, floors, windows, { pieceByPiece: true });
       }
       execFileSync("cp", [await shot(page), "web-picture.png"]);
-    }
-    noComplaints(page);
-    await browser.close();
+    });
   },
 
   // Tab walks floors' edit, floors' slider, windows' slider, windows' edit,
   // the button: keys for each, in that order, give a 3 x 4 building.
   async tabs(url) {
-    const browser = await launch();
-    const page = await open(browser, url);
-    if (await painted(page)) {
+    await onPaintedPage(url, async (page) => {
       await page.locator("#screen").focus();
       await page.keyboard.press("Control+A");
       await page.keyboard.type("1");                      // floors' edit: 1
@@ -205,9 +205,7 @@ const rows = {
       await page.keyboard.press("Tab");
       await page.keyboard.press("Space");                 // the button
       await picture(page, 3, 4);
-    }
-    noComplaints(page);
-    await browser.close();
+    });
   },
 
   // A count that is no integer: the dialog, whose OK carries on; a build
@@ -226,7 +224,7 @@ const rows = {
       await page.keyboard.press("Enter");                 // OK
       await page.waitForTimeout(500);
       await typeCount(page, kFloorEdit, "1");
-      await typeCount(page, { x: 656, y: 243 }, "1");
+      await typeCount(page, kWindowEdit, "1");
       await click(page, kBuildButton);
       await picture(page, 1, 1);
       await typeCount(page, kFloorEdit, "y");
