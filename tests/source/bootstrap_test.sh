@@ -83,7 +83,7 @@ EOF
 # Only the stand-ins, written here: the tools linked beside them belong to
 # the system, and only root may change them.
 chmod +x "$stubs"/*
-for tool in bash env grep cat true; do ln -s "$(type -P "$tool")" "$stubs/$tool"; done
+for tool in bash env grep cat true dirname; do ln -s "$(type -P "$tool")" "$stubs/$tool"; done
 nosudo="$work/nosudo"
 cp -a "$stubs" "$nosudo"
 rm "$nosudo/sudo"
@@ -165,4 +165,27 @@ env -i PATH="$nosudo" STUB_CALLS="$work/calls" bash -c "$command" >/dev/null ||
   fail "the command it gives fails: $command"
 [ "$(cat "$work/calls")" = "su"$'\n'"apt-get update [front end: ]"$'\n'"apt-get install --no-install-recommends cmake qt6-base-dev [front end: ]" ] ||
   fail "the command it gives runs"$'\n'"$(cat "$work/calls")"
-echo "ok: ${#cases[@]} cases"
+
+# Qt for Windows and for the web: built once every package is there, in the
+# order asked, unless the caller builds them itself (--packages-only). A
+# copy of the scripts beside stand-ins for the two builds.
+cp -r "$1/script" "$work/script"
+for platform in windows web; do
+  mkdir -p "$work/packaging/$platform"
+  printf '#!/bin/bash\necho "build-qt %s" >>"$STUB_CALLS"\n' "$platform" >"$work/packaging/$platform/build-qt"
+  chmod +x "$work/packaging/$platform/build-qt"
+done
+bootstrap="$work/script/bootstrap"
+for row in "windows web|build-qt windows"$'\n'"build-qt web" "--packages-only windows web|" "--packages-only|"; do
+  args=${row%%|*} want_calls=${row#*|}
+  # shellcheck disable=SC2086  # the arguments are words
+  run_bootstrap 0 none no "" $args
+  if [ "$args" = --packages-only ]; then
+    [ "$status" = 2 ] || fail "--packages-only alone: exit status $status, not 2"
+  else
+    [ "$status" = 0 ] || fail "$args: exit status $status; it said: $(cat "$work/said")"
+  fi
+  [ "$(cat "$work/calls")" = "$want_calls" ] ||
+    fail "$args: it ran"$'\n'"$(cat "$work/calls")"$'\n'"instead of"$'\n'"$want_calls"
+done
+echo "ok: ${#cases[@]} cases, and the Qt builds"
