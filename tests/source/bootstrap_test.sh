@@ -172,6 +172,7 @@ env -i PATH="$nosudo" STUB_CALLS="$work/calls" bash -c "$command" >/dev/null ||
 cp -r "$1/script" "$work/script"
 for platform in windows web; do
   mkdir -p "$work/packaging/$platform"
+  # shellcheck disable=SC2016  # the stand-in expands $STUB_CALLS
   printf '#!/bin/bash\necho "build-qt %s" >>"$STUB_CALLS"\n' "$platform" >"$work/packaging/$platform/build-qt"
   chmod +x "$work/packaging/$platform/build-qt"
 done

@@ -1,0 +1,26 @@
+# SPDX-FileCopyrightText: The tervika developers
+# SPDX-License-Identifier: MIT
+#
+# Sourced by script/windows and script/web, whose tests compare their
+# pictures with the Linux program's.
+
+# linux_render_picture NAME: prints the path of the Linux render_picture:
+# the one TERVIKA_LINUX_RENDER_PICTURE names (a Linux build of the same
+# commit, as .ci/run passes on), or else this checkout's Debug build's,
+# built first. NAME begins its lines.
+linux_render_picture() {
+  local name=$1 build
+  if [ -n "${TERVIKA_LINUX_RENDER_PICTURE:-}" ]; then
+    [ -x "$TERVIKA_LINUX_RENDER_PICTURE" ] || {
+      echo "$name: TERVIKA_LINUX_RENDER_PICTURE is no program: $TERVIKA_LINUX_RENDER_PICTURE" >&2
+      return 1
+    }
+    echo "$TERVIKA_LINUX_RENDER_PICTURE"
+    return 0
+  fi
+  echo "$name: building the Linux render_picture the tests compare with" >&2
+  build=$(cmake --preset debug | sed -n 's/^-- Build files have been written to: //p')
+  with_progress "$name" "building render_picture" \
+    cmake --build --preset debug --target render_picture >/dev/null
+  echo "$build/tests/render_picture"
+}
