@@ -21,10 +21,11 @@ mkdir -p "$stubs"
 cat >"$stubs/dpkg-query" <<'EOF'
 #!/bin/bash
 # -W -f=FORMAT PACKAGE...: every package is installed but those named in
-# STUB_MISSING, of which it says nothing.
+# STUB_MISSING, of which it says nothing; the others are in the state
+# STUB_STATE names, "installed" unless set.
 status=0
 for pkg in "${@:3}"; do
-  if [[ " $STUB_MISSING " == *" $pkg "* ]]; then status=1; else echo "$pkg install ok installed"; fi
+  if [[ " $STUB_MISSING " == *" $pkg "* ]]; then status=1; else echo "$pkg install ok ${STUB_STATE:-installed}"; fi
 done
 exit "$status"
 EOF
@@ -83,7 +84,7 @@ EOF
 # Only the stand-ins, written here: the tools linked beside them belong to
 # the system, and only root may change them.
 chmod +x "$stubs"/*
-for tool in bash env grep cat true dirname; do ln -s "$(type -P "$tool")" "$stubs/$tool"; done
+for tool in bash env grep cat true dirname sed; do ln -s "$(type -P "$tool")" "$stubs/$tool"; done
 nosudo="$work/nosudo"
 cp -a "$stubs" "$nosudo"
 rm "$nosudo/sudo"
@@ -102,7 +103,7 @@ run_bootstrap() {
   [ "$sudo" != none ] || path="$nosudo"
   if [ "$sudo" = mistyped ]; then sudo=password password=mistyped; fi
   local invocation=(env -i PATH="$path" STUB_UID="$uid" STUB_SUDO="$sudo" STUB_PASSWORD="$password"
-    STUB_MISSING="$missing" STUB_CALLS="$work/calls" "$(command -v bash)" "$bootstrap" "$@")
+    STUB_MISSING="$missing" STUB_STATE="${STUB_STATE:-}" STUB_CALLS="$work/calls" "$(command -v bash)" "$bootstrap" "$@")
   status=0
   if [ "$terminal" = yes ]; then
     SHELL=$(command -v bash) script -qefc "$(printf '%q ' "${invocation[@]}") >$work/out 2>$work/said" /dev/null \
@@ -165,6 +166,19 @@ env -i PATH="$nosudo" STUB_CALLS="$work/calls" bash -c "$command" >/dev/null ||
   fail "the command it gives fails: $command"
 [ "$(cat "$work/calls")" = "su"$'\n'"apt-get update [front end: ]"$'\n'"apt-get install --no-install-recommends cmake qt6-base-dev [front end: ]" ] ||
   fail "the command it gives runs"$'\n'"$(cat "$work/calls")"
+
+# An install running beside it (.ci/run's) leaves the packages that both
+# need with triggers pending or awaited: they are installed, and it must not
+# reach for apt, whose lock the other holds. One only unpacked is not.
+for state in triggers-pending triggers-awaited unpacked; do
+  STUB_STATE=$state run_bootstrap 0 none no "" run
+  [ "$status" = 0 ] || fail "$state: exit status $status; it said: $(cat "$work/said")"
+  if [ "$state" = unpacked ]; then
+    grep -q '^apt-get install .* cmake ' "$work/calls" || fail "$state: it did not install: $(cat "$work/calls")"
+  else
+    [ ! -s "$work/calls" ] || fail "$state: it ran"$'\n'"$(cat "$work/calls")"
+  fi
+done
 
 # Qt for Windows and for the web: built once every package is there, in the
 # order asked, unless the caller builds them itself (--packages-only). A
