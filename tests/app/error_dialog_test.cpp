@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -302,6 +303,33 @@ TEST(ErrorDialog, AFailureWhileItIsOpenGetsABoxOfItsOwn) {
                              first.button(QMessageBox::Ok)->click();
                          }),
               99);
+}
+
+// Where no window manager moves the keyboard between windows (a web page;
+// Qt's offscreen platform here), the dialog keeps it while it is open, and
+// OK gives it back to the window behind: typed keys go to the focus window.
+TEST(ErrorDialog, KeepsTheKeyboardWhileOpenAndGivesItBackOnOk) {
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    window.show();
+    window.activateWindow();
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ErrorDialog dialog(&window);
+    EXPECT_EQ(withDialog(dialog, invalid("x"),
+                         [&](QMessageBox& box) {
+                             EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == box.windowHandle(); }));
+                             // A click on the window behind asks for the keyboard there.
+                             window.activateWindow();
+                             QTest::qWait(100);
+                             EXPECT_EQ(QGuiApplication::focusWindow(), box.windowHandle());
+                             QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);  // OK
+                             if (box.isVisible()) box.button(QMessageBox::Ok)->click();         // failed already
+                         }),
+              99);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); }));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_2);
+    EXPECT_EQ(edit->text(), QStringLiteral("2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

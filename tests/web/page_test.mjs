@@ -27,6 +27,8 @@ const kFloorEdit = { x: 656, y: 35 };
 const kWindowEdit = { x: 656, y: 243 };
 const kBuildButton = { x: 661, y: 584 };
 const kPicture = { x: 8, y: 8, width: 600, height: 620 };
+// The error dialog opens over the middle of the window.
+const kDialogMiddle = { x: 360, y: 310 };
 const kFinishedMs = 30000;
 
 const work = mkdtempSync(join(tmpdir(), "tervika-web-"));
@@ -208,22 +210,27 @@ const rows = {
     });
   },
 
-  // A count that is no integer: the dialog, whose OK carries on; a build
-  // after it; another bad count, whose Cancel ends the program, and the page
-  // says so and starts it again.
+  // A count that is no integer: the dialog, which keeps the keyboard though
+  // the window behind is clicked, and whose OK carries on and gives the
+  // keyboard back to the edit; a build after it; another bad count, whose
+  // Cancel ends the program, and the page says so and starts it again.
   async dialog(url) {
     const browser = await launch();
     const page = await open(browser, url);
     if (await painted(page)) {
-      const before = await shot(page);
       await typeCount(page, kFloorEdit, "x");
       await page.waitForTimeout(1000);
       const withDialog = await shot(page);
       execFileSync("cp", [withDialog, "web-dialog.png"]);
-      if (differing(before, withDialog) === "0") fail("no dialog after a count that is no integer");
+      if (pixel(withDialog, kDialogMiddle.x, kDialogMiddle.y) === kSky) {
+        fail("no dialog after a count that is no integer");
+      }
+      await click(page, kBuildButton);                    // behind the dialog
+      await page.waitForTimeout(500);
       await page.keyboard.press("Enter");                 // OK
       await page.waitForTimeout(500);
-      await typeCount(page, kFloorEdit, "1");
+      await page.keyboard.press("Control+A");             // still in the floors' edit
+      await page.keyboard.type("1");
       await typeCount(page, kWindowEdit, "1");
       await click(page, kBuildButton);
       await picture(page, 1, 1);

@@ -3,10 +3,12 @@
 
 #include "dialog/error_dialog.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include "dialog/dialog_text.h"
 #include "system/session_endings.h"
@@ -25,10 +27,29 @@ QMessageBox* ErrorDialog::makeBox(QWidget* parent) {
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Cancel);
+    // Modal to the whole program. Qt 6.4 in a web page overflows its stack
+    // when the window behind a window-modal dialog is clicked.
+    box->setWindowModality(Qt::ApplicationModal);
     // OK carries on. Cancel ends the program, and so do Escape and the
     // close box, which count as Cancel.
     QObject::connect(box, &QDialog::finished, box, [box] {
-        if (box->clickedButton() != box->button(QMessageBox::Ok)) endProgram();
+        if (box->clickedButton() != box->button(QMessageBox::Ok)) {
+            endProgram();
+            return;
+        }
+        // The keyboard goes back to the window behind, or to a dialog still
+        // open, where no window manager gives it back (a web page).
+        QWidget* next = QApplication::activeModalWidget();
+        if (next == nullptr) next = box->parentWidget();
+        if (next != nullptr) next->activateWindow();
+    });
+    // While it is the dialog on top, the keyboard stays with it, though a
+    // click on the window behind asked for the keyboard there.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow* now) {
+        if (now != nullptr && box->isVisible() && QApplication::activeModalWidget() == box &&
+            now != box->windowHandle()) {
+            box->activateWindow();
+        }
     });
     // What is copied from the open dialog (a selection of its text or
     // details, or the whole dialog where Qt copies that) is the text as
@@ -64,9 +85,9 @@ void ErrorDialog::report(const Failure& failure) {
     // Folds away the details of the message before.
     box->setDetailedText(QString());
     box->setDetailedText(dialog_text::details(failure));
-    // Modal, answered through `finished`: a nested event loop (exec()) is
-    // one that a WebAssembly build cannot run without Asyncify.
-    box->open();
+    // Answered through `finished`: a nested event loop (exec()) is one that
+    // a WebAssembly build cannot run without Asyncify.
+    box->show();
     // Shown again, the box takes the keyboard where no window manager gives
     // it (a web page).
     box->activateWindow();
