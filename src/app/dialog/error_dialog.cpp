@@ -37,17 +37,15 @@ QMessageBox* ErrorDialog::makeBox(QWidget* parent) {
             endProgram();
             return;
         }
-        // The keyboard goes back to the window behind, or to a dialog still
-        // open, where no window manager gives it back (a web page).
-        QWidget* next = QApplication::activeModalWidget();
-        if (next == nullptr) next = box->parentWidget();
-        if (next != nullptr) next->activateWindow();
+        // The keyboard goes back to the window behind, where no window
+        // manager gives it back (a web page); a dialog still open over that
+        // window takes it on, by the rule below.
+        if (QWidget* owner = box->parentWidget()) owner->activateWindow();
     });
     // While it is the dialog on top, the keyboard stays with it, though a
     // click on the window behind asked for the keyboard there.
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow* now) {
-        if (now != nullptr && box->isVisible() && QApplication::activeModalWidget() == box &&
-            now != box->windowHandle()) {
+        if (now != nullptr && now != box->windowHandle() && QApplication::activeModalWidget() == box) {
             box->activateWindow();
         }
     });
