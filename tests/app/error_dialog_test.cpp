@@ -318,13 +318,14 @@ TEST(ErrorDialog, KeepsTheKeyboardWhileOpenAndGivesItBackOnOk) {
     ErrorDialog dialog(&window);
     EXPECT_EQ(withDialog(dialog, invalid("x"),
                          [&](QMessageBox& box) {
-                             EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == box.windowHandle(); }));
+                             EXPECT_TRUE(
+                                 QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == box.windowHandle(); }));
                              // A click on the window behind asks for the keyboard there.
                              window.activateWindow();
                              QTest::qWait(100);
                              EXPECT_EQ(QGuiApplication::focusWindow(), box.windowHandle());
                              QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);  // OK
-                             if (box.isVisible()) box.button(QMessageBox::Ok)->click();         // failed already
+                             if (box.isVisible()) box.button(QMessageBox::Ok)->click();        // failed already
                          }),
               99);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); }));
