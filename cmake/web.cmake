@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 #
 # The web build, compiled to WebAssembly with Debian's emscripten against the
-# Qt that packaging/web/build-qt builds (script/web). Included by the
+# Qt that packaging/build-qt web builds (script/web). Included by the
 # top-level CMakeLists.txt.
 
 # A count text that is no integer is a C++ exception, caught in the window's

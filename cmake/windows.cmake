@@ -3,7 +3,7 @@
 #
 # The Windows build, cross-compiled with MinGW-w64 against the Qt that
 # script/bootstrap windows builds (see cmake/mingw-w64-x86_64.cmake and
-# packaging/windows/build-qt). Included by the top-level CMakeLists.txt.
+# packaging/build-qt windows). Included by the top-level CMakeLists.txt.
 
 # No link time stamp in the executable, so that two builds of one commit are
 # the same bytes.

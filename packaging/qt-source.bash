@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: The tervika developers
 # SPDX-License-Identifier: MIT
 #
-# Sourced by packaging/windows/build-qt and packaging/web/build-qt: Debian's
-# own qt6-base source, of the same version as the installed host tools (moc,
+# Sourced by packaging/build-qt: Debian's own qt6-base source, Debian's
+# patches applied, of the same version as the installed host tools (moc,
 # rcc, uic), which a cross build of Qt must match exactly. It comes from the
 # Debian archive this machine already uses, through a private list of source
 # entries, so the system's own apt sources stay as they are; apt checks it
@@ -12,8 +12,8 @@
 qt_source_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)"
 qt_source_upstream="${qt_source_version%%+*}"
 
-# qt_source_fetch WORK: downloads and unpacks the source into WORK, and
-# prints the unpacked folder.
+# qt_source_fetch WORK: downloads the source into WORK, unpacks it with
+# Debian's patches applied, and prints the unpacked folder.
 qt_source_fetch() {
   local work=$1 f
   mkdir -p "$work/sources.list.d" "$work/lists/partial" "$work/archives/partial"
@@ -36,20 +36,25 @@ qt_source_fetch() {
   echo "build-qt: fetching the source of qt6-base $qt_source_version (about 56 MB)" >&2
   apt-get "${apt_private[@]}" -q update >&2
   (cd "$work" && apt-get "${apt_private[@]}" -q source --download-only "qt6-base=$qt_source_version" >&2)
-  echo "build-qt: unpacking it" >&2
-  tar -C "$work" -xf "$work"/qt6-base_"${qt_source_version%%-*}".orig.tar.*
-  find "$work" -maxdepth 1 -type d -name 'qtbase-everywhere-src-*' | head -n1
+  echo "build-qt: unpacking it, with Debian's patches" >&2
+  (cd "$work" && dpkg-source --no-check -x qt6-base_*.dsc qtbase >"$work/unpack.log" 2>&1) || {
+    tail -n 20 "$work/unpack.log" >&2
+    return 1
+  }
+  echo "$work/qtbase"
 }
 
 # qt_source_notices WORK SRC PREFIX FILE...: what the packages' licence notes
 # and source offer take, into PREFIX/share/source: the source package's
-# description (with its checksums), the given files (the configure options),
-# Qt's licence texts and the attributions of the third-party code it bundles.
+# description (with its checksums), the list of Debian's patches applied,
+# the given files (the configure options, the project's own patches), Qt's
+# licence texts and the attributions of the third-party code it bundles.
 qt_source_notices() {
   local work=$1 src=$2 prefix=$3
   shift 3
   mkdir -p "$prefix/share/source"
   cp "$work"/qt6-base_*.dsc "$@" "$prefix/share/source/"
+  grep -v '^[[:space:]]*\(#\|$\)' "$src/debian/patches/series" >"$prefix/share/source/debian-patches" || true
   cp -r "$src/LICENSES" "$prefix/share/source/"
   (cd "$src" && find src \( -name qt_attribution.json -o -iname '*licen[cs]e*' -o -iname 'copying*' \) -type f -print0 |
     tar --null -T - -cf - | tar -C "$prefix/share/source" -xf -)

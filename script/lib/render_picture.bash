@@ -7,9 +7,10 @@
 # linux_render_picture NAME: prints the path of the Linux render_picture:
 # the one TERVIKA_LINUX_RENDER_PICTURE names (a Linux build of the same
 # commit, as .ci/run passes on), or else this checkout's Debug build's,
-# built first. NAME begins its lines.
+# built first (in a Debian 13 root, a tree of its own beside the host's).
+# NAME begins its lines.
 linux_render_picture() {
-  local name=$1 build
+  local name=$1 build tree=()
   if [ -n "${TERVIKA_LINUX_RENDER_PICTURE:-}" ]; then
     [ -x "$TERVIKA_LINUX_RENDER_PICTURE" ] || {
       echo "$name: TERVIKA_LINUX_RENDER_PICTURE is no program: $TERVIKA_LINUX_RENDER_PICTURE" >&2
@@ -19,8 +20,9 @@ linux_render_picture() {
     return 0
   fi
   echo "$name: building the Linux render_picture the tests compare with" >&2
-  build=$(cmake --preset debug | sed -n 's/^-- Build files have been written to: //p')
+  [ -z "${TERVIKA_DEBIAN13_ROOT:-}" ] || tree=(-B build/debian13-debug)
+  build=$(cmake --preset debug "${tree[@]}" | sed -n 's/^-- Build files have been written to: //p')
   with_progress "$name" "building render_picture" \
-    cmake --build --preset debug --target render_picture >/dev/null
+    cmake --build "$build" --target render_picture >/dev/null
   echo "$build/tests/render_picture"
 }
