@@ -3,14 +3,16 @@
 # SPDX-License-Identifier: MIT
 #
 # The Debian package as script/package makes it: a Release build of SOURCE
-# (in BUILD/package-release) packed by CPack. Checks its files and
-# dependencies, the hardening of the program, lintian's verdict, the manual
-# page, the changelog, the desktop entry and metainfo, and that two packs a
-# second apart are the same bytes.
-#   package_test.sh SOURCE BUILD APP_ID ICON_SIZE...
+# with the settings of PRESET (package, or package-ARCH for another
+# architecture), in BUILD, packed by CPack. Checks its architecture (ARCH,
+# or the build machine's when empty), its files and dependencies, the
+# hardening of the program, lintian's verdict, the manual page, the
+# changelog, the desktop entry and metainfo, and that two packs a second
+# apart are the same bytes.
+#   package_test.sh SOURCE PRESET BUILD ARCH APP_ID ICON_SIZE...
 set -euo pipefail
-source_dir="$1" build="$2/package-release" app_id="$3"
-shift 3
+source_dir="$1" preset="$2" build="$3" arch="${4:-$(dpkg --print-architecture)}" app_id="$5"
+shift 5
 sizes=("$@")
 
 work=$(mktemp -d)
@@ -25,7 +27,7 @@ run() {
   "$@" >"$log" 2>&1 || { cat "$log"; fail "$* failed"; }
 }
 
-(cd "$source_dir" && run configure.log cmake --preset package -B "$build")
+(cd "$source_dir" && run configure.log cmake --preset "$preset" -B "$build")
 # A configure where nothing is wrong says nothing that reads like an error.
 if grep -E 'Could NOT find|CMake (Warning|Error)' "$work/configure.log"; then
   fail "the configure prints the lines above although it succeeds"
@@ -66,6 +68,8 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   [[ ", $depends" == *", $lib (>= "* ]] || fail "Depends lacks $lib with a version: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tervika ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "Architecture: $(dpkg-deb -f "$deb" Architecture), not $arch"
+[ "$(basename "$deb")" = "tervika_$(dpkg-deb -f "$deb" Version)_$arch.deb" ] || fail "package file name $(basename "$deb")"
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 apt-get install --simulate --quiet "$deb" >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log"; fail "apt cannot satisfy the dependencies"; }
@@ -118,7 +122,8 @@ grep -q ' __read_chk$' <<<"$(nm -u "$work/probe.o")" || fail "the program's flag
 # bounds at compile time, or writes where the compiler cannot know the size,
 # as Qt's and the standard library's containers do.
 imports=$(readelf --dyn-syms -W "$program" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }' | sort -u)
-checked=$(readelf --dyn-syms -W /lib/*-linux-gnu/libc.so.6 | awk '{ sub(/@.*/, "", $8) } $8 ~ /^__.*_chk$/ { print $8 }' | sort -u)
+libc=/lib/$(dpkg-architecture -a "$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)/libc.so.6
+checked=$(readelf --dyn-syms -W "$libc" | awk '{ sub(/@.*/, "", $8) } $8 ~ /^__.*_chk$/ { print $8 }' | sort -u)
 fortified=$(comm -12 <(echo "$imports") <(echo "$checked") | paste -sd ' ' -)
 unchecked=$(comm -12 <(echo "$imports") <(sed 's/^__//; s/_chk$//' <<<"$checked" | sort -u) | paste -sd ' ' -)
 if grep -q 'hardening-no-fortify-functions' "$work/lintian.log"; then

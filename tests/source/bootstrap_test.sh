@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: The tervika developers
 # SPDX-License-Identifier: MIT
 #
-# script/bootstrap against stand-ins for dpkg-query, id, sudo, su and apt-get:
+# script/bootstrap against stand-ins for dpkg-query, dpkg, id, sudo, su and apt-get:
 # for each case, who runs it, what sudo lets them do, whether a terminal is
 # there and what is missing: what it says, its exit status and the package
 # commands it runs. Nothing is installed, and nothing needs root.
@@ -20,14 +20,34 @@ stubs="$work/bin"
 mkdir -p "$stubs"
 cat >"$stubs/dpkg-query" <<'EOF'
 #!/bin/bash
-# -W -f=FORMAT PACKAGE...: every package is installed but those named in
-# STUB_MISSING, of which it says nothing; the others are in the state
-# STUB_STATE names, "installed" unless set.
+# -W -f='${Package}:${Architecture} ${Status}\n' PACKAGE...: every package
+# is installed but those named in STUB_MISSING, of which it says nothing;
+# the others are in the state STUB_STATE names, "installed" unless set. One
+# named without an architecture is amd64's, or STUB_ODD_ARCH's if it is
+# among STUB_ODD.
 status=0
 for pkg in "${@:3}"; do
-  if [[ " $STUB_MISSING " == *" $pkg "* ]]; then status=1; else echo "$pkg install ok ${STUB_STATE:-installed}"; fi
+  if [[ " $STUB_MISSING " == *" $pkg "* ]]; then
+    status=1
+    continue
+  fi
+  arch=amd64
+  [[ " $STUB_ODD " != *" $pkg "* ]] || arch=$STUB_ODD_ARCH
+  [[ $pkg == *:* ]] || pkg+=":$arch"
+  echo "$pkg install ok ${STUB_STATE:-installed}"
 done
 exit "$status"
+EOF
+# amd64, with the architectures in STUB_FOREIGN beside it; adding one is
+# a package command.
+cat >"$stubs/dpkg" <<'EOF'
+#!/bin/bash
+case "$1" in
+--print-architecture) echo amd64 ;;
+--print-foreign-architectures) printf '%s\n' $STUB_FOREIGN ;;
+--add-architecture) echo "dpkg $* [front end: ${DEBIAN_FRONTEND:-}${STUB_BY_SUDO:+, by sudo}]" >>"$STUB_CALLS" ;;
+*) exit 2 ;;
+esac
 EOF
 cat >"$stubs/id" <<'EOF'
 #!/bin/bash
@@ -103,7 +123,8 @@ run_bootstrap() {
   [ "$sudo" != none ] || path="$nosudo"
   if [ "$sudo" = mistyped ]; then sudo=password password=mistyped; fi
   local invocation=(env -i PATH="$path" STUB_UID="$uid" STUB_SUDO="$sudo" STUB_PASSWORD="$password"
-    STUB_MISSING="$missing" STUB_STATE="${STUB_STATE:-}" STUB_CALLS="$work/calls" "$(command -v bash)" "$bootstrap" "$@")
+    STUB_MISSING="$missing" STUB_STATE="${STUB_STATE:-}" STUB_ODD="${STUB_ODD:-}" STUB_ODD_ARCH="${STUB_ODD_ARCH:-}"
+    STUB_FOREIGN="${STUB_FOREIGN:-}" STUB_CALLS="$work/calls" "$(command -v bash)" "$bootstrap" "$@")
   status=0
   if [ "$terminal" = yes ]; then
     SHELL=$(command -v bash) script -qefc "$(printf '%q ' "${invocation[@]}") >$work/out 2>$work/said" /dev/null \
@@ -124,6 +145,13 @@ installs="bootstrap: installing cmake qt6-base-dev *"
 asks="bootstrap: sudo asks for your password, to install cmake qt6-base-dev"
 update='apt-get update -q [front end: noninteractive'
 install='apt-get install -y -q --no-install-recommends cmake qt6-base-dev [front end: noninteractive'
+# Packages of another architecture, which dpkg may not have yet.
+arm_missing="qt6-base-dev:arm64 libxcb1-dev:arm64"
+adds="bootstrap: adding the architecture arm64 to dpkg's (dpkg --add-architecture arm64), for the libraries of that processor"
+arm_installs="bootstrap: installing $arm_missing *"
+add='dpkg --add-architecture arm64 [front end: noninteractive'
+arm_install="apt-get install -y -q --no-install-recommends $arm_missing [front end: noninteractive"
+arm_cannot="bootstrap: missing packages: $arm_missing"$'\n'"bootstrap: there is no sudo here; as root, install them with:"$'\n'"  su -c 'dpkg --add-architecture arm64 && apt-get update && apt-get install --no-install-recommends $arm_missing'"
 
 # name | uid | sudo: none, nopasswd, password, mistyped (the password) or
 # refuses | at a terminal | packages missing | set asked for | exit status |
@@ -140,6 +168,9 @@ cases=(
   "user whom sudo refuses|1000|refuses|no|cmake qt6-base-dev|run|1|$(cannot 'sudo refuses ("Sorry, user stub may not run sudo on stubhost.")')|"
   "user whom sudo refuses, at a terminal|1000|refuses|yes|cmake qt6-base-dev|run|1|$(cannot 'sudo refuses ("Sorry, user stub may not run sudo on stubhost.")')|"
   "user without sudo|1000|none|yes|cmake qt6-base-dev|run|1|$(cannot "there is no sudo here")|"
+  "root, another architecture, new to dpkg|0|none|no|$arm_missing|arm64|0|$adds"$'\n'"$arm_installs|$add]|$update]|$arm_install]"
+  "user, sudo without a password, another architecture, new to dpkg|1000|nopasswd|no|$arm_missing|armhf arm64|0|$adds"$'\n'"$arm_installs|$add, by sudo]|$update, by sudo]|$arm_install, by sudo]"
+  "user without sudo, another architecture, new to dpkg|1000|none|yes|$arm_missing|arm64|1|$arm_cannot|"
   "an unknown set|0|none|no|cmake|nonesuch|2|bootstrap: no such set of packages: nonesuch *|"
   "no set named|0|none|no|cmake||2|usage: script/bootstrap *|"
 )
@@ -166,6 +197,24 @@ env -i PATH="$nosudo" STUB_CALLS="$work/calls" bash -c "$command" >/dev/null ||
   fail "the command it gives fails: $command"
 [ "$(cat "$work/calls")" = "su"$'\n'"apt-get update [front end: ]"$'\n'"apt-get install --no-install-recommends cmake qt6-base-dev [front end: ]" ] ||
   fail "the command it gives runs"$'\n'"$(cat "$work/calls")"
+
+# An architecture that dpkg already has is not added again.
+STUB_FOREIGN="armhf arm64" run_bootstrap 0 none no "$arm_missing" arm64
+[ "$status" = 0 ] || fail "arm64 known to dpkg: exit status $status; it said: $(cat "$work/said")"
+[ "$(cat "$work/calls")" = "$update]"$'\n'"$arm_install]" ] ||
+  fail "arm64 known to dpkg: package commands"$'\n'"$(cat "$work/calls")"
+
+# A package of all architectures (as lintian) is installed; one installed
+# for another architecture only is not the build machine's.
+for odd in all arm64; do
+  STUB_ODD=cmake STUB_ODD_ARCH=$odd run_bootstrap 0 none no "" run
+  [ "$status" = 0 ] || fail "cmake:$odd: exit status $status; it said: $(cat "$work/said")"
+  if [ "$odd" = all ]; then
+    [ ! -s "$work/calls" ] || fail "cmake:all: it ran"$'\n'"$(cat "$work/calls")"
+  else
+    grep -q '^apt-get install .* cmake \[' "$work/calls" || fail "cmake:arm64: it did not install cmake: $(cat "$work/calls")"
+  fi
+done
 
 # An install running beside it (.ci/run's) leaves the packages that both
 # need with triggers pending or awaited: they are installed, and it must not
