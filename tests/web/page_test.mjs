@@ -6,13 +6,16 @@
 // ROW is one of the rows below; SITE the installed page; DRIVER the folder
 // whose node_modules holds playwright-core; RENDER_PICTURE the Linux
 // build's, whose pictures the page's must equal. Chromium that cannot start
-// fails the row: there is no skipping.
+// fails the row: there is no skipping. The page is served by
+// packaging/web/serve.mjs.
 import { execFileSync, spawnSync } from "node:child_process";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { get as httpGet } from "node:http";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
+import { brotliDecompressSync, gunzipSync } from "node:zlib";
 
 import { serve } from "../../packaging/web/serve.mjs";
 
@@ -40,25 +43,32 @@ function fail(message) {
 
 // Chromium as root needs no sandbox; WebGL runs on SwiftShader, and nothing
 // reaches for the network.
+const kViewport = { width: 800, height: 760 };
+function chromiumOptions(extraArgs) {
+  return {
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync", "--no-first-run", ...extraArgs],
+  };
+}
 async function launch(extraArgs = []) {
   try {
-    return await chromium.launch({
-      executablePath: "/usr/bin/chromium",
-      args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--disable-background-networking",
-             "--disable-component-update", "--disable-sync", "--no-first-run", ...extraArgs],
-    });
+    return await chromium.launch(chromiumOptions(extraArgs));
   } catch (error) {
     console.log(`FAIL: ${row}: Chromium did not start: ${error.message}`);
     process.exit(1);
   }
 }
 
+
 // A page whose console errors and warnings are kept, for the rows that
 // must see none. Chromium warns of the stall that a screenshot of a WebGL
 // canvas causes: the test's own doing.
 const kScreenshotStall = /GPU stall due to ReadPixels/;
-async function open(browser, url, { withoutWebAssembly = false } = {}) {
-  const page = await browser.newPage({ viewport: { width: 800, height: 760 } });
+// In a browser, or in a context (made with kViewport); beforeLoad(page)
+// runs before the page is asked for.
+async function open(where, url, { withoutWebAssembly = false, beforeLoad = async () => {} } = {}) {
+  const page = "contexts" in where ? await where.newPage({ viewport: kViewport }) : await where.newPage();
   // A browser without WebAssembly, as some managed ones are set up.
   if (withoutWebAssembly) await page.addInitScript(() => delete globalThis.WebAssembly);
   page.complaints = [];
@@ -68,6 +78,7 @@ async function open(browser, url, { withoutWebAssembly = false } = {}) {
     }
   });
   page.on("pageerror", (error) => page.complaints.push(`uncaught: ${error.message}`));
+  await beforeLoad(page);
   await page.goto(url);
   return page;
 }
@@ -161,6 +172,125 @@ async function onPaintedPage(url, body) {
   const browser = await launch();
   const page = await open(browser, url);
   if (await painted(page)) await body(page);
+  noComplaints(page);
+  await browser.close();
+}
+
+// The page as a static host serves it. A first visit must cost at most
+// this many bytes on the wire.
+const kFirstVisitBytes = 4_000_000;
+
+// The bytes a server has sent, headers and all, counted on its connections.
+function countSent(server) {
+  let closed = 0;
+  const open = new Set();
+  server.on("connection", (socket) => {
+    open.add(socket);
+    socket.on("close", () => {
+      closed += socket.bytesWritten;
+      open.delete(socket);
+    });
+  });
+  return () => closed + [...open].reduce((sum, socket) => sum + socket.bytesWritten, 0);
+}
+
+function get(url, headers = {}) {
+  return new Promise((done, failed) => {
+    httpGet(url, { headers }, (response) => {
+      const chunks = [];
+      response.on("data", (chunk) => chunks.push(chunk));
+      response.on("end", () => done({ status: response.statusCode, headers: response.headers,
+                                      body: Buffer.concat(chunks) }));
+    }).on("error", failed);
+  });
+}
+
+// What the host answers for each file to what a browser accepts: the
+// build's copy in the coding it prefers of those accepted, saying so and
+// that the answer varies with it, and holding the file's very bytes; the
+// file's type; revalidation for what a new version replaces, a day for the
+// rest; and a 304 for the copy the browser has.
+async function hostAnswers(url) {
+  const cases = [
+    { file: "tervika.wasm", accept: "gzip, deflate, br, zstd", coding: "br", type: /^application\/wasm$/ },
+    { file: "tervika.wasm", accept: "gzip, deflate", coding: "gzip", type: /^application\/wasm$/ },
+    { file: "tervika.wasm", accept: "br;q=0, gzip", coding: "gzip", type: /^application\/wasm$/ },
+    { file: "tervika.wasm", accept: "identity", coding: undefined, type: /^application\/wasm$/ },
+    { file: "tervika.js", accept: "br", coding: "br", type: /javascript/ },
+    { file: "qtloader.js", accept: "gzip", coding: "gzip", type: /javascript/ },
+    { file: "", accept: "br", coding: "br", type: /^text\/html/, path: "index.html" },
+    { file: "licences/LICENSE.txt", accept: "br", coding: "br", type: /^text\/plain/, cache: "max-age=86400" },
+  ];
+  for (const c of cases) {
+    const what = `/${c.file} to "Accept-Encoding: ${c.accept}"`;
+    const answer = await get(url + c.file, { "Accept-Encoding": c.accept });
+    const h = answer.headers;
+    if (answer.status !== 200) {
+      fail(`${what}: status ${answer.status}`);
+      continue;
+    }
+    if (h["content-encoding"] !== c.coding) fail(`${what}: Content-Encoding ${h["content-encoding"]}, not ${c.coding}`);
+    if (!c.type.test(h["content-type"] ?? "")) fail(`${what}: Content-Type ${h["content-type"]}`);
+    const varies = /accept-encoding/i.test(h.vary ?? "");
+    if (varies !== (c.varies ?? true)) fail(`${what}: Vary ${h.vary}`);
+    const cache = c.cache ?? "no-cache";
+    if (h["cache-control"] !== cache) fail(`${what}: Cache-Control ${h["cache-control"]}, not ${cache}`);
+    const decode = { br: brotliDecompressSync, gzip: gunzipSync }[h["content-encoding"]] ?? ((bytes) => bytes);
+    let bytes;
+    try {
+      bytes = decode(answer.body);
+    } catch (error) {
+      bytes = error.message;
+    }
+    if (!Buffer.from(bytes).equals(readFileSync(join(site, c.path ?? c.file)))) fail(`${what}: not the file's bytes`);
+    if (h.etag === undefined) {
+      fail(`${what}: no ETag`);
+    } else {
+      const again = await get(url + c.file, { "Accept-Encoding": c.accept, "If-None-Match": h.etag });
+      if (again.status !== 304) fail(`${what}, asked again with its ETag: status ${again.status}, not 304`);
+    }
+  }
+}
+
+// The page's answers as Chromium's DevTools protocol reports them: each
+// file's headers, and the bytes it took on the wire (the encoded length).
+async function recordAnswers(page, answers) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Network.enable");
+  cdp.on("Network.responseReceived", ({ requestId, response }) => {
+    const headers = Object.fromEntries(Object.entries(response.headers).map(([k, v]) => [k.toLowerCase(), v]));
+    answers.set(requestId, { url: response.url, headers, bytes: 0 });
+  });
+  cdp.on("Network.loadingFinished", ({ requestId, encodedDataLength }) => {
+    const answer = answers.get(requestId) ?? { url: "?", headers: {} };
+    answers.set(requestId, { ...answer, bytes: encodedDataLength });
+  });
+}
+
+// A first visit in a new browser: the window painted, for at most
+// kFirstVisitBytes on the wire, both as Chromium counts the page's answers
+// and as the host counts all it sent; the program and its loader came as
+// brotli.
+async function firstVisit(url, sent) {
+  const browser = await launch();
+  const answers = new Map();
+  const before = sent();
+  const page = await open(await browser.newContext({ viewport: kViewport }), url,
+                          { beforeLoad: (p) => recordAnswers(p, answers) });
+  if (await painted(page)) {
+    const seen = [...answers.values()].reduce((sum, answer) => sum + answer.bytes, 0);
+    const host = sent() - before;
+    console.log(`first visit: ${seen} bytes for the page's answers, ${host} bytes sent by the host`);
+    if (seen > kFirstVisitBytes) fail(`a first visit takes ${seen} bytes, more than ${kFirstVisitBytes}`);
+    if (host > kFirstVisitBytes) fail(`a first visit has the host send ${host} bytes, more than ${kFirstVisitBytes}`);
+    for (const file of ["tervika.wasm", "tervika.js", "qtloader.js"]) {
+      const answer = [...answers.values()].find((a) => a.url === url + file);
+      if (answer === undefined) fail(`the page never asked for ${file}`);
+      else if (answer.headers["content-encoding"] !== "br") {
+        fail(`${file} came with Content-Encoding ${answer.headers["content-encoding"]}, not br`);
+      }
+    }
+  }
   noComplaints(page);
   await browser.close();
 }
@@ -267,6 +397,13 @@ const rows = {
       await browser.close();
     }
   },
+
+  // A first visit costs at most kFirstVisitBytes, and serve.mjs answers as
+  // a host set up for the page does.
+  async compressed(url) {
+    await hostAnswers(url);
+    await firstVisit(url, sentBySite);
+  },
 };
 
 if (!(row in rows)) {
@@ -274,6 +411,7 @@ if (!(row in rows)) {
   process.exit(2);
 }
 const server = await serve(site);
+const sentBySite = countSent(server);
 try {
   await rows[row](`http://127.0.0.1:${server.address().port}/`);
 } catch (error) {
