@@ -2,17 +2,19 @@
 # SPDX-License-Identifier: MIT
 #
 # Makes a folder of the page's files ready for a static web host:
-#   cmake -DSITE=<folder> [-DCOMPRESSED=<folder>] -P site.cmake
-# With COMPRESSED, where the copies are kept from build to build, it writes
-# the brotli and gzip copies beside each file worth compressing (FILE.br,
-# FILE.gz), which a host sends to a browser that accepts them; without it,
-# it leaves no copies. Copies of an earlier run go first either way, so
-# none is ever of another version. The same files give the same bytes:
-# fixed levels, and gzip without name or time.
+#   cmake -DSITE=<folder> -DWORKER=<service-worker.js.in> [-DCOMPRESSED=<folder>] -P site.cmake
+# It writes SITE/service-worker.js, which keeps every file of SITE for visits
+# without network: their paths and SHA-256, and a version named by a hash of
+# them all and of the worker itself. With COMPRESSED, where the copies are
+# kept from build to build, it writes the brotli and gzip copies beside each
+# file worth compressing (FILE.br, FILE.gz), which a host sends to a browser
+# that accepts them; without it, it leaves no copies. Copies of an earlier
+# run go first either way, so none is ever of another version. The same
+# files give the same bytes: fixed levels, and gzip without name or time.
 
 cmake_policy(VERSION 3.25)
 
-foreach(var SITE)
+foreach(var SITE WORKER)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "site.cmake needs -D${var}=...")
   endif()
@@ -29,6 +31,26 @@ foreach(copy ${earlier})
     file(REMOVE ${SITE}/${copy})
   endif()
 endforeach()
+
+# The worker's list: every file but the worker itself, and but compressed
+# files, which a host sends in place of their originals or a page only links
+# to (the source's archive); in one order.
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files service-worker.js)
+list(FILTER files EXCLUDE REGEX "\\.(br|gz)$")
+list(SORT files)
+set(entries "")
+set(listing "")
+foreach(path ${files})
+  file(SHA256 ${SITE}/${path} sha)
+  string(APPEND entries "  [\"${path}\", \"${sha}\"],\n")
+  string(APPEND listing "${sha}  ${path}\n")
+endforeach()
+file(SHA256 ${WORKER} worker_sha)
+string(SHA256 version "${listing}${worker_sha}")
+string(SUBSTRING ${version} 0 16 TERVIKA_SITE_VERSION)
+string(REGEX REPLACE ",\n$" "\n" TERVIKA_SITE_FILES "${entries}")
+configure_file(${WORKER} ${SITE}/service-worker.js @ONLY)
 
 if(NOT DEFINED COMPRESSED)
   return()
