@@ -7,14 +7,15 @@
 // whose node_modules holds playwright-core; RENDER_PICTURE the Linux
 // build's, whose pictures the page's must equal. Chromium that cannot start
 // fails the row: there is no skipping. The page is served by
-// packaging/web/serve.mjs.
-import { execFileSync, spawnSync } from "node:child_process";
+// packaging/web/serve.mjs, and in the nginx row by Debian's nginx.
+import { execFileSync, spawn, spawnSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import {
-  appendFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync,
+  appendFileSync, cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync,
 } from "node:fs";
 import { get as httpGet } from "node:http";
 import { createRequire } from "node:module";
+import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -227,6 +228,63 @@ function get(url, headers = {}) {
                                       body: Buffer.concat(chunks) }));
     }).on("error", failed);
   });
+}
+
+function freePort() {
+  return new Promise((done, failed) => {
+    const probe = createServer().once("error", failed);
+    probe.listen(0, "127.0.0.1", () => {
+      const { port } = probe.address();
+      probe.close(() => done(port));
+    });
+  });
+}
+
+// Debian's nginx serving FOLDER as a school's host is set up for the page
+// (packaging/web/nginx.conf, as the README shows it), from a folder of its
+// own on a port of its own: no root needed, the system's nginx untouched.
+async function nginx(folder) {
+  const dir = join(work, "nginx");
+  mkdirSync(dir);
+  const port = await freePort();
+  const conf = join(dir, "nginx.conf");
+  writeFileSync(conf, [
+    // As root, nginx would hand the work to "nobody", who may not read the build.
+    process.getuid() === 0 ? "user root;" : "",
+    "daemon off;",
+    `pid ${dir}/nginx.pid;`,
+    `error_log ${dir}/error.log;`,
+    "load_module /usr/lib/nginx/modules/ngx_http_brotli_static_module.so;",
+    "events {}",
+    "http {",
+    "  include /etc/nginx/mime.types;",
+    "  default_type application/octet-stream;",
+    "  log_format sent $bytes_sent;",
+    `  access_log ${dir}/access.log sent;`,
+    ...["client_body", "proxy", "fastcgi", "uwsgi", "scgi"].map((kind) => `  ${kind}_temp_path ${dir}/${kind};`),
+    "  server {",
+    `    listen 127.0.0.1:${port};`,
+    `    root ${folder};`,
+    `    include ${join(kPackaging, "nginx.conf")};`,
+    "  }",
+    "}",
+  ].join("\n"));
+  let said = "";
+  const child = spawn("/usr/sbin/nginx", ["-p", `${dir}/`, "-c", conf, "-e", join(dir, "error.log")],
+                      { stdio: ["ignore", "ignore", "pipe"] });
+  child.stderr.on("data", (text) => { said += text; });
+  child.on("error", (error) => { said += error.message; });
+  const url = `http://127.0.0.1:${port}/`;
+  for (let i = 0; !(await get(url).then(() => true, () => false)); ++i) {
+    if (child.exitCode !== null || child.signalCode !== null || i === 100) {
+      child.kill();
+      throw new Error(`nginx did not start: ${said}`);
+    }
+    await new Promise((done) => setTimeout(done, 100));
+  }
+  const sent = () => readFileSync(join(dir, "access.log"), "utf8").split("\n")
+    .reduce((sum, line) => sum + (Number(line) || 0), 0);
+  return { url, sent, stop: () => child.kill() };
 }
 
 // What the host answers for each file to what a browser accepts: the
@@ -514,6 +572,17 @@ const rows = {
   async compressed(url) {
     await hostAnswers(url);
     await firstVisit(url, sentBySite);
+  },
+
+  // The same of Debian's nginx, set up as the README says.
+  async nginx() {
+    const host = await nginx(site);
+    try {
+      await hostAnswers(host.url);
+      await firstVisit(host.url, host.sent);
+    } finally {
+      host.stop();
+    }
   },
 
   // Once visited, the page opens with no network: with the server gone and
