@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 #
 # Sourced by script/windows and script/web, whose tests compare their
-# pictures with the Linux program's.
+# pictures with the Linux program's; script/web also takes its icon from
+# the Linux build.
 
 # linux_render_picture NAME: prints the path of the Linux render_picture:
 # the one TERVIKA_LINUX_RENDER_PICTURE names (a Linux build of the same
@@ -25,4 +26,33 @@ linux_render_picture() {
   with_progress "$name" "building render_picture" \
     cmake --build "$build" --target render_picture >/dev/null
   echo "$build/tests/render_picture"
+}
+
+# linux_write_icons NAME: prints the path of the Linux write_icons, which
+# draws the page's icons as the desktop's: the one TERVIKA_LINUX_WRITE_ICONS
+# names (as .ci/run passes on), or else this checkout's Debug build's where
+# the tests have set it up, or its Release build's (which needs none of the
+# tests' packages), built first (in a Debian 13 root, in a tree of its
+# own beside the host's). Both draw the same bytes. NAME begins its lines.
+linux_write_icons() {
+  local name=$1 build preset=release
+  if [ -n "${TERVIKA_LINUX_WRITE_ICONS:-}" ]; then
+    [ -x "$TERVIKA_LINUX_WRITE_ICONS" ] || {
+      echo "$name: TERVIKA_LINUX_WRITE_ICONS is no program: $TERVIKA_LINUX_WRITE_ICONS" >&2
+      return 1
+    }
+    echo "$TERVIKA_LINUX_WRITE_ICONS"
+    return 0
+  fi
+  local tree=()
+  if [ -n "${TERVIKA_DEBIAN13_ROOT:-}" ]; then
+    tree=(-B build/debian13-release)
+  elif [ -f build/debug/build.ninja ]; then
+    preset=debug
+  fi
+  echo "$name: building the Linux write_icons, which draws the page's icons" >&2
+  build=$(cmake --preset "$preset" "${tree[@]}" | sed -n 's/^-- Build files have been written to: //p')
+  with_progress "$name" "building write_icons" \
+    cmake --build "$build" --target write_icons >/dev/null
+  echo "$build/src/app/write_icons"
 }

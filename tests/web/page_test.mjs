@@ -6,13 +6,20 @@
 // ROW is one of the rows below; SITE the installed page; DRIVER the folder
 // whose node_modules holds playwright-core; RENDER_PICTURE the Linux
 // build's, whose pictures the page's must equal. Chromium that cannot start
-// fails the row: there is no skipping.
-import { execFileSync, spawnSync } from "node:child_process";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+// fails the row: there is no skipping. The page is served by
+// packaging/web/serve.mjs, and in the nginx row by Debian's nginx.
+import { execFileSync, spawn, spawnSync } from "node:child_process";
+import { createHash } from "node:crypto";
+import {
+  appendFileSync, cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync,
+} from "node:fs";
+import { get as httpGet } from "node:http";
 import { createRequire } from "node:module";
+import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import { brotliDecompressSync, gunzipSync } from "node:zlib";
 
 import { serve } from "../../packaging/web/serve.mjs";
 
@@ -40,13 +47,29 @@ function fail(message) {
 
 // Chromium as root needs no sandbox; WebGL runs on SwiftShader, and nothing
 // reaches for the network.
+const kViewport = { width: 800, height: 760 };
+function chromiumOptions(extraArgs) {
+  return {
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync", "--no-first-run", ...extraArgs],
+  };
+}
 async function launch(extraArgs = []) {
   try {
-    return await chromium.launch({
-      executablePath: "/usr/bin/chromium",
-      args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--disable-background-networking",
-             "--disable-component-update", "--disable-sync", "--no-first-run", ...extraArgs],
-    });
+    return await chromium.launch(chromiumOptions(extraArgs));
+  } catch (error) {
+    console.log(`FAIL: ${row}: Chromium did not start: ${error.message}`);
+    process.exit(1);
+  }
+}
+
+// Chromium with a profile of its own, as a user's is: a new context is an
+// incognito one, which cannot install the page.
+async function launchWithProfile() {
+  try {
+    return await chromium.launchPersistentContext(join(work, "profile"),
+                                                  { ...chromiumOptions([]), viewport: kViewport });
   } catch (error) {
     console.log(`FAIL: ${row}: Chromium did not start: ${error.message}`);
     process.exit(1);
@@ -57,8 +80,10 @@ async function launch(extraArgs = []) {
 // must see none. Chromium warns of the stall that a screenshot of a WebGL
 // canvas causes: the test's own doing.
 const kScreenshotStall = /GPU stall due to ReadPixels/;
-async function open(browser, url, { withoutWebAssembly = false } = {}) {
-  const page = await browser.newPage({ viewport: { width: 800, height: 760 } });
+// In a browser, or in a context (made with kViewport); beforeLoad(page)
+// runs before the page is asked for.
+async function open(where, url, { withoutWebAssembly = false, beforeLoad = async () => {} } = {}) {
+  const page = "contexts" in where ? await where.newPage({ viewport: kViewport }) : await where.newPage();
   // A browser without WebAssembly, as some managed ones are set up.
   if (withoutWebAssembly) await page.addInitScript(() => delete globalThis.WebAssembly);
   page.complaints = [];
@@ -68,6 +93,7 @@ async function open(browser, url, { withoutWebAssembly = false } = {}) {
     }
   });
   page.on("pageerror", (error) => page.complaints.push(`uncaught: ${error.message}`));
+  await beforeLoad(page);
   await page.goto(url);
   return page;
 }
@@ -163,6 +189,279 @@ async function onPaintedPage(url, body) {
   if (await painted(page)) await body(page);
   noComplaints(page);
   await browser.close();
+}
+
+// The page as a static host serves it. A first visit must cost at most
+// this many bytes on the wire, the service worker's downloads included.
+const kFirstVisitBytes = 4_000_000;
+const kPackaging = fileURLToPath(new URL("../../packaging/web/", import.meta.url));
+
+// A promise, or a failure after `ms` that says what did not happen.
+function within(ms, promise, what) {
+  let timer;
+  const late = new Promise((_, failed) => {
+    timer = setTimeout(() => failed(new Error(`${what}: nothing after ${ms / 1000} s`)), ms);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
+// The bytes a server has sent, headers and all, counted on its connections.
+function countSent(server) {
+  let closed = 0;
+  const open = new Set();
+  server.on("connection", (socket) => {
+    open.add(socket);
+    socket.on("close", () => {
+      closed += socket.bytesWritten;
+      open.delete(socket);
+    });
+  });
+  return () => closed + [...open].reduce((sum, socket) => sum + socket.bytesWritten, 0);
+}
+
+function get(url, headers = {}) {
+  return new Promise((done, failed) => {
+    httpGet(url, { headers }, (response) => {
+      const chunks = [];
+      response.on("data", (chunk) => chunks.push(chunk));
+      response.on("end", () => done({ status: response.statusCode, headers: response.headers,
+                                      body: Buffer.concat(chunks) }));
+    }).on("error", failed);
+  });
+}
+
+function freePort() {
+  return new Promise((done, failed) => {
+    const probe = createServer().once("error", failed);
+    probe.listen(0, "127.0.0.1", () => {
+      const { port } = probe.address();
+      probe.close(() => done(port));
+    });
+  });
+}
+
+// Debian's nginx serving FOLDER as a school's host is set up for the page
+// (packaging/web/nginx.conf, as the README shows it), from a folder of its
+// own on a port of its own: no root needed, the system's nginx untouched.
+async function nginx(folder) {
+  const dir = join(work, "nginx");
+  mkdirSync(dir);
+  const port = await freePort();
+  const conf = join(dir, "nginx.conf");
+  writeFileSync(conf, [
+    // As root, nginx would hand the work to "nobody", who may not read the build.
+    process.getuid() === 0 ? "user root;" : "",
+    "daemon off;",
+    `pid ${dir}/nginx.pid;`,
+    `error_log ${dir}/error.log;`,
+    "load_module /usr/lib/nginx/modules/ngx_http_brotli_static_module.so;",
+    "events {}",
+    "http {",
+    "  include /etc/nginx/mime.types;",
+    "  default_type application/octet-stream;",
+    "  log_format sent $bytes_sent;",
+    `  access_log ${dir}/access.log sent;`,
+    ...["client_body", "proxy", "fastcgi", "uwsgi", "scgi"].map((kind) => `  ${kind}_temp_path ${dir}/${kind};`),
+    "  server {",
+    `    listen 127.0.0.1:${port};`,
+    `    root ${folder};`,
+    `    include ${join(kPackaging, "nginx.conf")};`,
+    "  }",
+    "}",
+  ].join("\n"));
+  let said = "";
+  const child = spawn("/usr/sbin/nginx", ["-p", `${dir}/`, "-c", conf, "-e", join(dir, "error.log")],
+                      { stdio: ["ignore", "ignore", "pipe"] });
+  child.stderr.on("data", (text) => { said += text; });
+  child.on("error", (error) => { said += error.message; });
+  const url = `http://127.0.0.1:${port}/`;
+  for (let i = 0; !(await get(url).then(() => true, () => false)); ++i) {
+    if (child.exitCode !== null || child.signalCode !== null || i === 100) {
+      child.kill();
+      throw new Error(`nginx did not start: ${said}`);
+    }
+    await new Promise((done) => setTimeout(done, 100));
+  }
+  const sent = () => readFileSync(join(dir, "access.log"), "utf8").split("\n")
+    .reduce((sum, line) => sum + (Number(line) || 0), 0);
+  return { url, sent, stop: () => child.kill() };
+}
+
+// What the host answers for each file to what a browser accepts: the
+// build's copy in the coding it prefers of those accepted, saying so and
+// that the answer varies with it, and holding the file's very bytes; the
+// file's type; revalidation for what a new version replaces, a day for the
+// rest; and a 304 for the copy the browser has.
+async function hostAnswers(url) {
+  const cases = [
+    { file: "tervika.wasm", accept: "gzip, deflate, br, zstd", coding: "br", type: /^application\/wasm$/ },
+    { file: "tervika.wasm", accept: "gzip, deflate", coding: "gzip", type: /^application\/wasm$/ },
+    { file: "tervika.wasm", accept: "br;q=0, gzip", coding: "gzip", type: /^application\/wasm$/ },
+    { file: "tervika.wasm", accept: "identity", coding: undefined, type: /^application\/wasm$/ },
+    { file: "tervika.js", accept: "br", coding: "br", type: /javascript/ },
+    { file: "qtloader.js", accept: "gzip", coding: "gzip", type: /javascript/ },
+    { file: "", accept: "br", coding: "br", type: /^text\/html/, path: "index.html" },
+    { file: "service-worker.js", accept: "br", coding: "br", type: /javascript/ },
+    { file: "licences/LICENSE.txt", accept: "br", coding: "br", type: /^text\/plain/, cache: "max-age=86400" },
+    { file: "manifest.json", accept: "br", coding: undefined, type: /json/, varies: false },
+    { file: "icons/tervika-512.png", accept: "br", coding: undefined, type: /^image\/png$/, varies: false,
+      cache: "max-age=86400" },
+  ];
+  for (const c of cases) {
+    const what = `/${c.file} to "Accept-Encoding: ${c.accept}"`;
+    const answer = await get(url + c.file, { "Accept-Encoding": c.accept });
+    const h = answer.headers;
+    if (answer.status !== 200) {
+      fail(`${what}: status ${answer.status}`);
+      continue;
+    }
+    if (h["content-encoding"] !== c.coding) fail(`${what}: Content-Encoding ${h["content-encoding"]}, not ${c.coding}`);
+    if (!c.type.test(h["content-type"] ?? "")) fail(`${what}: Content-Type ${h["content-type"]}`);
+    const varies = /accept-encoding/i.test(h.vary ?? "");
+    if (varies !== (c.varies ?? true)) fail(`${what}: Vary ${h.vary}`);
+    const cache = c.cache ?? "no-cache";
+    if (h["cache-control"] !== cache) fail(`${what}: Cache-Control ${h["cache-control"]}, not ${cache}`);
+    const decode = { br: brotliDecompressSync, gzip: gunzipSync }[h["content-encoding"]] ?? ((bytes) => bytes);
+    let bytes;
+    try {
+      bytes = decode(answer.body);
+    } catch (error) {
+      bytes = error.message;
+    }
+    if (!Buffer.from(bytes).equals(readFileSync(join(site, c.path ?? c.file)))) fail(`${what}: not the file's bytes`);
+    if (h.etag === undefined) {
+      fail(`${what}: no ETag`);
+    } else {
+      const again = await get(url + c.file, { "Accept-Encoding": c.accept, "If-None-Match": h.etag });
+      if (again.status !== 304) fail(`${what}, asked again with its ETag: status ${again.status}, not 304`);
+    }
+  }
+}
+
+// Waits until the page's service worker is active, and gives the names of
+// the caches it keeps.
+async function kept(page) {
+  return within(60000, page.evaluate(async () => {
+    const worker = (await navigator.serviceWorker.ready).active;
+    while (worker.state !== "activated") {
+      await new Promise((done) => worker.addEventListener("statechange", done, { once: true }));
+    }
+    return caches.keys();
+  }), "the service worker's activation");
+}
+
+// The page's answers as Chromium's DevTools protocol reports them: each
+// file's headers, and the bytes it took on the wire (the encoded length).
+async function recordAnswers(page, answers) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Network.enable");
+  cdp.on("Network.responseReceived", ({ requestId, response }) => {
+    const headers = Object.fromEntries(Object.entries(response.headers).map(([k, v]) => [k.toLowerCase(), v]));
+    answers.set(requestId, { url: response.url, headers, bytes: 0 });
+  });
+  cdp.on("Network.loadingFinished", ({ requestId, encodedDataLength }) => {
+    const answer = answers.get(requestId) ?? { url: "?", headers: {} };
+    answers.set(requestId, { ...answer, bytes: encodedDataLength });
+  });
+}
+
+// A first visit in a new browser: the window painted and the page kept by
+// its worker, for at most kFirstVisitBytes on the wire, both as Chromium
+// counts the page's answers and as the host counts all it sent (the
+// worker's downloads too); the program and its loader came as brotli.
+async function firstVisit(url, sent) {
+  const browser = await launch();
+  const answers = new Map();
+  const before = sent();
+  const page = await open(await browser.newContext({ viewport: kViewport }), url,
+                          { beforeLoad: (p) => recordAnswers(p, answers) });
+  if (await painted(page)) {
+    const names = await kept(page);
+    if (names.length !== 1) fail(`after a first visit the worker keeps ${names.length} caches, not 1`);
+    const seen = [...answers.values()].reduce((sum, answer) => sum + answer.bytes, 0);
+    const host = sent() - before;
+    console.log(`first visit: ${seen} bytes for the page's answers, ${host} bytes sent by the host`);
+    if (seen > kFirstVisitBytes) fail(`a first visit takes ${seen} bytes, more than ${kFirstVisitBytes}`);
+    if (host > kFirstVisitBytes) fail(`a first visit has the host send ${host} bytes, more than ${kFirstVisitBytes}`);
+    for (const file of ["tervika.wasm", "tervika.js", "qtloader.js"]) {
+      const answer = [...answers.values()].find((a) => a.url === url + file);
+      if (answer === undefined) fail(`the page never asked for ${file}`);
+      else if (answer.headers["content-encoding"] !== "br") {
+        fail(`${file} came with Content-Encoding ${answer.headers["content-encoding"]}, not br`);
+      }
+    }
+  }
+  noComplaints(page);
+  await browser.close();
+}
+
+// The files of a version of the page as its worker keeps them (SHA-256 by
+// path): all of FOLDER but the worker and the compressed copies.
+function versionFiles(folder) {
+  const files = {};
+  for (const path of readdirSync(folder, { recursive: true })) {
+    const file = join(folder, path);
+    if (path === "service-worker.js" || /\.(br|gz)$/.test(path) || !statSync(file).isFile()) continue;
+    files[path] = createHash("sha256").update(readFileSync(file)).digest("hex");
+  }
+  return files;
+}
+
+// The page's caches as the browser holds them: by name, each file's SHA-256
+// by path.
+async function cachedFiles(page) {
+  return page.evaluate(async () => {
+    const all = {};
+    for (const name of await caches.keys()) {
+      const cache = await caches.open(name);
+      all[name] = {};
+      for (const request of await cache.keys()) {
+        const bytes = await (await cache.match(request)).arrayBuffer();
+        const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+        all[name][new URL(request.url).pathname.slice(1)] =
+          Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join("");
+      }
+    }
+    return all;
+  });
+}
+
+// Fails unless the browser keeps exactly one cache, with exactly the files
+// of a version, byte for byte; gives its name.
+async function keepsOnly(page, files, version) {
+  const all = await cachedFiles(page);
+  const names = Object.keys(all);
+  if (names.length !== 1) {
+    fail(`with the ${version} the browser keeps ${names.length} caches, not 1`);
+    return names[0];
+  }
+  const held = all[names[0]];
+  const paths = new Set([...Object.keys(held), ...Object.keys(files)]);
+  const differ = [...paths].filter((path) => held[path] !== files[path]);
+  if (differ.length > 0) fail(`the cache of the ${version} differs from its files in: ${differ.sort().join(", ")}`);
+  return names[0];
+}
+
+// Asks the host for a new version, as the browser does at each visit, and
+// waits until its worker's install ends: "installed" (it then waits until
+// no page of the version before is open), "redundant" (its install failed),
+// "none" (no new version), or where it went on to.
+async function update(page) {
+  return within(60000, page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    let found = null;
+    registration.addEventListener("updatefound", () => { found = registration.installing; }, { once: true });
+    await registration.update().catch(() => {});
+    await new Promise((done) => setTimeout(done, 200));
+    const worker = found ?? registration.installing ?? registration.waiting;
+    if (worker === null) return "none";
+    while (worker.state === "installing") {
+      await new Promise((done) => worker.addEventListener("statechange", done, { once: true }));
+    }
+    // What it does next, if anything, it does at once.
+    await new Promise((done) => setTimeout(done, 500));
+    return worker.state;
+  }), "the update's install");
 }
 
 const rows = {
@@ -267,6 +566,167 @@ const rows = {
       await browser.close();
     }
   },
+
+  // A first visit costs at most kFirstVisitBytes, and serve.mjs answers as
+  // a host set up for the page does.
+  async compressed(url) {
+    await hostAnswers(url);
+    await firstVisit(url, sentBySite);
+  },
+
+  // The same of Debian's nginx, set up as the README says.
+  async nginx() {
+    const host = await nginx(site);
+    try {
+      await hostAnswers(host.url);
+      await firstVisit(host.url, host.sent);
+    } finally {
+      host.stop();
+    }
+  },
+
+  // Once visited, the page opens with no network: with the server gone and
+  // the browser offline, it paints, and builds the Linux program's picture.
+  async offline(url) {
+    const browser = await launch();
+    const context = await browser.newContext({ viewport: kViewport });
+    const first = await open(context, url);
+    if (await painted(first)) await kept(first);
+    noComplaints(first);
+    await first.close();
+    server.closeAllConnections();
+    server.close();
+    await context.setOffline(true);
+    const page = await open(context, url);
+    if (await painted(page)) {
+      if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null))) {
+        fail("offline, the page is not the service worker's");
+      }
+      const title = await page.title();
+      if (title !== kTitle) fail(`offline, the page title is "${title}", not "${kTitle}"`);
+      await typeCount(page, kFloorEdit, "2");
+      await typeCount(page, kWindowEdit, "3");
+      await click(page, kBuildButton);
+      await picture(page, 2, 3);
+      await page.screenshot({ path: "web-offline.png" });
+    }
+    noComplaints(page);
+    await browser.close();
+  },
+
+  // Chromium finds the page installable, with its manifest: the program's
+  // name, its icon in the sizes named, the sky of the picture as its colour.
+  async installable(url) {
+    const context = await launchWithProfile();
+    const page = await open(context, url);
+    if (await painted(page)) {
+      await kept(page);
+      const cdp = await context.newCDPSession(page);
+      const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+      for (const { errorId, errorArguments } of installabilityErrors) {
+        fail(`Chromium cannot install the page: ${errorId} ${JSON.stringify(errorArguments)}`);
+      }
+      const { errors, data } = await cdp.send("Page.getAppManifest");
+      for (const error of errors) fail(`the manifest: ${error.message}`);
+      const manifest = data ? JSON.parse(data) : { icons: [], theme_color: "#000000" };
+      if (manifest.name !== "Tervika" || manifest.display !== "standalone") {
+        fail(`the manifest names "${manifest.name}", to show as "${manifest.display}"`);
+      }
+      const sky = manifest.theme_color.match(/^#(..)(..)(..)$/).slice(1).map((hex) => parseInt(hex, 16));
+      const shownSky = pixel(await shot(page), 710, 10);
+      if (`srgb(${sky.join(",")})` !== shownSky) {
+        fail(`the manifest's colour is ${manifest.theme_color}, the sky ${shownSky}`);
+      }
+      for (const icon of manifest.icons) {
+        const file = join(site, icon.src);
+        const size = execFileSync("identify", ["-format", "%wx%h", file]).toString();
+        if (size !== icon.sizes) fail(`${icon.src} is ${size}, the manifest says ${icon.sizes}`);
+        // The program's icon: its sky above the roof.
+        const [width] = size.split("x").map(Number);
+        const above = pixel(file, width / 2, Math.round((width * 20) / 256)).replace(/^srgba\((.*),1\)$/, "srgb($1)");
+        if (above !== kSky) fail(`${icon.src} is not the program's icon: ${above} above the roof`);
+      }
+    }
+    noComplaints(page);
+    await context.close();
+  },
+
+  // A new version on the host replaces the old one's files all together:
+  // while it is only part uploaded, the old version stays whole; once it is
+  // all there, a visit installs it, and it takes over when the old page has
+  // closed, with every file its own and the old cache gone.
+  async update() {
+    // The host's folder, without the compressed copies: the next version,
+    // laid out as the build does it, comes without them.
+    const host = join(work, "host");
+    cpSync(site, host, { recursive: true });
+    for (const path of readdirSync(host, { recursive: true })) {
+      if (/\.(br|gz)$/.test(path)) rmSync(join(host, path));
+    }
+    const next = join(work, "next");
+    cpSync(host, next, { recursive: true });
+    const index = readFileSync(join(next, "index.html"), "utf8");
+    if (!index.includes("</footer>")) throw new Error("index.html has no footer to mark the next version in");
+    writeFileSync(join(next, "index.html"), index.replace("</footer>", "<span id=\"next\">next</span></footer>"));
+    appendFileSync(join(next, "tervika.js"), "\n// the next version\n");
+    execFileSync("cmake", [`-DSITE=${next}`, `-DWORKER=${join(kPackaging, "service-worker.js.in")}`,
+                           "-P", join(kPackaging, "site.cmake")]);
+    const before = versionFiles(host);
+    const after = versionFiles(next);
+
+    const hostServer = await serve(host);
+    const url = `http://127.0.0.1:${hostServer.address().port}/`;
+    const browser = await launch();
+    const context = await browser.newContext({ viewport: kViewport });
+    const isNext = async (page) => (await page.locator("#next").count()) === 1;
+    try {
+      let page = await open(context, url);
+      if (!(await painted(page))) return;
+      await kept(page);
+      const old = await keepsOnly(page, before, "version before");
+      await page.close();
+
+      // Part way through the upload: the worker and the page, not the program.
+      for (const file of ["service-worker.js", "index.html"]) cpSync(join(next, file), join(host, file));
+      page = await open(context, url);
+      await painted(page);
+      const torn = await update(page);
+      if (torn !== "redundant") fail(`with the next version part uploaded, its worker is ${torn}, not redundant`);
+      if (await isNext(page)) fail("with the next version part uploaded, its page is shown");
+      if ((await keepsOnly(page, before, "version before, the next part uploaded")) !== old) {
+        fail("with the next version part uploaded, the cache is another");
+      }
+      noComplaints(page);
+      await page.close();
+
+      // All of it uploaded: installed, it waits while the old page is open.
+      cpSync(next, host, { recursive: true });
+      page = await open(context, url);
+      await painted(page);
+      const whole = await update(page);
+      if (whole !== "installed") fail(`with the next version all uploaded, its worker is ${whole}, not installed`);
+      // What the old page asks for now is still of its own version.
+      const program = await page.evaluate(async () => {
+        const bytes = await (await fetch("tervika.js")).arrayBuffer();
+        const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+        return Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join("");
+      });
+      if (program !== before["tervika.js"]) fail("a page of the version before got the next version's tervika.js");
+      noComplaints(page);
+      await page.close();
+
+      page = await open(context, url);
+      if (await painted(page)) {
+        if (!(await isNext(page))) fail("with the old page closed, the next version's page is not shown");
+        await kept(page);
+        if ((await keepsOnly(page, after, "next version")) === old) fail("the next version kept the old cache");
+      }
+      noComplaints(page);
+    } finally {
+      await browser.close();
+      hostServer.close();
+    }
+  },
 };
 
 if (!(row in rows)) {
@@ -274,6 +734,7 @@ if (!(row in rows)) {
   process.exit(2);
 }
 const server = await serve(site);
+const sentBySite = countSent(server);
 try {
   await rows[row](`http://127.0.0.1:${server.address().port}/`);
 } catch (error) {
