@@ -61,8 +61,8 @@ want=$(printf '%s\n' "${expected[@]}" | sort)
 
 # Dependencies from dpkg-shlibdeps: the Qt libraries and the C++ runtime, each
 # with a lowest version, and nothing built here that Debian does not have.
-# Debian 13 renamed the libraries whose interface holds a time_t when it made
-# that 64 bits wide, adding t64 (libqt6core6t64).
+# Debian 13 renamed the libraries whose interface holds a time_t, for a
+# 64-bit one on 32-bit machines, adding t64 (libqt6core6t64).
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   [[ ", $depends" == *", $lib (>= "* || ", $depends" == *", ${lib}t64 (>= "* ]] ||
