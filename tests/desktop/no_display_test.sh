@@ -41,7 +41,7 @@ check() {
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8 "$@" "$run" \
     2>"$err"
   local status=$?
-  local problem= line before
+  local problem='' line before
   line=$(tail -n 1 "$err")
   before=$(head -n -1 "$err")
   if [ "$status" -ne 1 ]; then
