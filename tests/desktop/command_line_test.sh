@@ -22,7 +22,8 @@ source "$(dirname "$0")/../support/failures.sh"
 check() {
   local name=$1 status=$2 out=$3 err=$4
   shift 4
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" \
+  # A UTF-8 locale, in which Qt 6.8 does not warn (no_display_test.sh has the C locale).
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" LC_ALL=C.UTF-8 \
     timeout 20 "$program" "$@" >"$work/out" 2>"$work/err"
   local got=$?
   local said lines=0

@@ -7,7 +7,11 @@
 # status 1 (no abort, no core dump). The cases: no X server, no Wayland
 # compositor, a Wayland session without Qt's Wayland plugin, and a Wayland
 # socket where no compositor answers (it writes a few bytes and hangs up:
-# Qt starts, then ends the program on its own when the connection breaks).
+# Qt on Debian 12's libwayland ends the program on its own when the
+# connection breaks, and on Debian 13's waits for the rest of the message,
+# until the program sees the hang-up). In the C locale Qt 6.5 and later warn
+# first, on lines of their own, that they take C.UTF-8 in its place: the
+# program's line stays one line, the last, and its own.
 set -uo pipefail
 program="$1"
 
@@ -28,21 +32,32 @@ without_wayland="$work/bin/$(basename "$program")"
 
 failures=0
 # check NAME REASON ADVICE PROGRAM ENVIRONMENT...: the line names the reason
-# and the advice.
+# and the advice; in a UTF-8 locale (unless ENVIRONMENT names another) it is
+# all there is on standard error, elsewhere the last line there and the only
+# one of the program's.
 check() {
   local name=$1 reason=$2 advice=$3 run=$4
   shift 4
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" "$@" "$run" 2>"$err"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8 "$@" "$run" \
+    2>"$err"
   local status=$?
-  local problem=
+  local problem='' line before
+  line=$(tail -n 1 "$err")
+  before=$(head -n -1 "$err")
   if [ "$status" -ne 1 ]; then
     problem="exit status $status, expected 1"
-  elif [ "$(wc -l <"$err")" -ne 1 ]; then
+  elif [ -n "$before" ] && [[ " $* " != *" LC_ALL=C "* ]]; then
     problem="expected exactly one line on standard error"
-  elif ! grep -qF "$reason" "$err"; then
+  elif [[ $line != "tervika: "* ]] || grep -q '^tervika' <<<"$before"; then
+    problem="expected the program's one line last on standard error"
+  elif [[ $line != *"$reason"* ]]; then
     problem="the line does not give Qt's reason '$reason'"
-  elif ! grep -qF "$advice" "$err"; then
+  elif [[ $line != *"$advice"* ]]; then
     problem="the line does not say '$advice'"
+  elif [[ $line == *locale* || $line == *xcb-cursor* ]]; then
+    # Qt 6.8's locale warning, and its guess that a failed X11 platform
+    # lacks libxcb-cursor, which the loaded plugin disproves.
+    problem="the line gives a reason that is none"
   fi
   if [ -n "$problem" ]; then
     echo "FAIL ($name): $problem"
@@ -50,12 +65,14 @@ check() {
     cat "$err"
     failures=$((failures + 1))
   else
-    echo "ok ($name): $(cat "$err")"
+    echo "ok ($name): $line"
   fi
 }
 
 check "no X server" 'could not connect to display :250' 'set DISPLAY to a running X server' \
   "$program" QT_QPA_PLATFORM=xcb DISPLAY=:250
+check "no X server, in the C locale" 'could not connect to display :250' 'set DISPLAY to a running X server' \
+  "$program" QT_QPA_PLATFORM=xcb DISPLAY=:250 LC_ALL=C
 check "no Wayland compositor" 'Failed to create wl_display' 'WAYLAND_DISPLAY to a running Wayland compositor' \
   "$program" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tervika-none
 check "no Wayland plugin" 'Could not find the Qt platform plugin "wayland"' 'qt6-wayland' \

@@ -63,9 +63,12 @@ want=$(printf '%s\n' "${expected[@]}" | sort)
 
 # Dependencies from dpkg-shlibdeps: the Qt libraries and the C++ runtime, each
 # with a lowest version, and nothing built here that Debian does not have.
+# Debian 13 renamed the libraries whose interface holds a time_t, for a
+# 64-bit one on 32-bit machines, adding t64 (libqt6core6t64).
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-  [[ ", $depends" == *", $lib (>= "* ]] || fail "Depends lacks $lib with a version: $depends"
+  [[ ", $depends" == *", $lib (>= "* || ", $depends" == *", ${lib}t64 (>= "* ]] ||
+    fail "Depends lacks $lib with a version: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tervika ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "Architecture: $(dpkg-deb -f "$deb" Architecture), not $arch"
@@ -76,9 +79,17 @@ apt-get install --simulate --quiet "$deb" >"$work/apt.log" 2>&1 ||
 
 # Debian's policy, as lintian reads it; its informational and pedantic notes
 # are kept for the checks below. lintian leaves a file of its ELF index
-# behind in TMPDIR, here the test's folder.
-TMPDIR="$work" lintian --fail-on error,warning --pedantic -I "$deb" >"$work/lintian.log" 2>&1 ||
+# behind in TMPDIR, here the test's folder. One warning is let through:
+# Debian 13's lintian runs `appstreamcli validate-tree` on the package's
+# files, which warns that tervika names no homepage, as it has none; the same
+# check, told so, is made below. (An override of that tag in the package
+# would be an error to Debian 12's lintian, which does not know the tag.)
+TMPDIR="$work" lintian --fail-on error --pedantic -I "$deb" >"$work/lintian.log" 2>&1 ||
   { cat "$work/lintian.log"; fail "lintian"; }
+if grep '^W: ' "$work/lintian.log" | grep -Ev '^W: tervika: appstream-metadata-validation-failed( |$)'; then
+  cat "$work/lintian.log"
+  fail "lintian warns"
+fi
 
 dpkg-deb -x "$deb" "$work/root"
 program="$work/root/usr/bin/tervika"
@@ -155,8 +166,17 @@ desktop-file-validate "$entry" || fail "desktop-file-validate"
 grep -qx 'Exec=tervika' "$entry" || fail "the menu entry does not start tervika"
 grep -qx 'Icon=tervika' "$entry" || fail "the menu entry does not show the installed icon"
 metainfo="$work/root/usr/share/metainfo/$app_id.metainfo.xml"
-appstreamcli validate --no-net "$metainfo" >"$work/as.log" ||
+# The metainfo alone, and with the package's other files as lintian checks
+# it, without a warning: tervika has no homepage yet, which AppStream 1.0
+# warns of unless told that the component has none (its validator allows
+# that; AppStream 0.16 does not ask for one, nor know the warning).
+as_override=()
+appstreamcli validate --no-net --override=url-homepage-missing=info "$metainfo" >/dev/null 2>&1 &&
+  as_override=(--override=url-homepage-missing=info)
+appstreamcli validate --pedantic --no-net "${as_override[@]}" "$metainfo" >"$work/as.log" 2>&1 ||
   { cat "$work/as.log"; fail "appstreamcli validate"; }
+appstreamcli validate-tree --pedantic --no-net "${as_override[@]}" "$work/root" >"$work/as-tree.log" 2>&1 ||
+  { cat "$work/as-tree.log"; fail "appstreamcli validate-tree"; }
 
 # The package and the software centre describe it in the same words.
 words() { tr -s ' \n' '  ' | sed 's/^ //; s/ $//'; }

@@ -62,15 +62,16 @@ done
 [ -S "$XDG_RUNTIME_DIR/tervika-test" ] || fail "weston did not start"
 export WAYLAND_DISPLAY=tervika-test QT_QPA_PLATFORM=wayland
 
-# The program: the requests it sends the compositor.
+# The program: the requests it sends the compositor, as WAYLAND_DEBUG shows
+# them (object@id in Debian 12's libwayland, 1.21; object#id in Debian 13's, 1.23).
 WAYLAND_DEBUG=client "$program" 2>"$work/program.log" &
 program_pid=$!
 pids+=("$program_pid")
 shown=
 for _ in $(seq 200); do
   if grep -qF "set_title(\"$caption\")" "$work/program.log" &&
-    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/program.log" &&
-    grep -q 'wl_surface@[0-9]*\.commit()' "$work/program.log"; then
+    grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer[@#]' "$work/program.log" &&
+    grep -q 'wl_surface[@#][0-9]*\.commit()' "$work/program.log"; then
     shown=yes
     break
   fi
@@ -111,14 +112,14 @@ pids+=("$small_pid")
 configured= geometry=
 for _ in $(seq 200); do
   # The compositor's last size for the toplevel, and the window's extent in the surface.
-  configured=$(sed -n 's/.*xdg_toplevel@[0-9]*\.configure(\([1-9][0-9]*\), \([1-9][0-9]*\),.*/\1 \2/p' "$work/small.log" | tail -n 1)
-  geometry=$(sed -n 's/.*xdg_surface@[0-9]*\.set_window_geometry([0-9-]*, [0-9-]*, \([0-9]*\), \([0-9]*\)).*/\1 \2/p' "$work/small.log" | tail -n 1)
+  configured=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.configure(\([1-9][0-9]*\), \([1-9][0-9]*\),.*/\1 \2/p' "$work/small.log" | tail -n 1)
+  geometry=$(sed -n 's/.*xdg_surface[@#][0-9]*\.set_window_geometry([0-9-]*, [0-9-]*, \([0-9]*\), \([0-9]*\)).*/\1 \2/p' "$work/small.log" | tail -n 1)
   [ -n "$configured" ] && [ -n "$geometry" ] && [ "$configured" = "$geometry" ] && break
   kill -0 "$small_pid" 2>/dev/null || fail "the program ended on its own on the small output"
   sleep 0.1
 done
 kill "$small_pid"
-grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$work/small.log" || fail "the window did not ask to be maximised on 800 x 600"
+grep -q 'xdg_toplevel[@#][0-9]*\.set_maximized()' "$work/small.log" || fail "the window did not ask to be maximised on 800 x 600"
 read -r configured_width configured_height <<<"${configured:-0 0}"
 read -r width height <<<"${geometry:-0 0}"
 if [ "$configured_width" -gt 800 ] || [ "$configured_height" -gt 600 ] || [ "$width" -gt "$configured_width" ] ||

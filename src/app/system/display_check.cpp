@@ -11,7 +11,11 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace tervika {
@@ -28,25 +32,27 @@ struct HeldMessage {
 };
 
 // Qt's message handler is a plain function, so what it needs lives here; only
-// one DisplayCheck exists at a time.
+// one DisplayCheck exists at a time. Qt may log on any of its threads, and
+// the connection watch reports on its own.
 QtMessageHandler previousHandler = nullptr;
+std::mutex heldMutex;
 std::vector<HeldMessage> heldMessages;
+std::atomic<bool> watching = false;
+std::atomic<bool> reported = false;
 
-bool fromPlatformStart(const HeldMessage& m) {
-    if (m.type != QtWarningMsg && m.type != QtCriticalMsg) return false;
-    const QLatin1StringView category(m.category != nullptr ? m.category : "default");
-    return category == QLatin1StringView("default") || category.startsWith(QLatin1StringView("qt.qpa"));
+QLatin1StringView categoryOf(const HeldMessage& m) {
+    return QLatin1StringView(m.category != nullptr ? m.category : "default");
 }
 
-// What Qt said about the platform's start, on one line.
-QString failureReasons(const QString& lastWord) {
-    QStringList reasons;
-    for (const HeldMessage& m : heldMessages) {
-        if (fromPlatformStart(m)) reasons.append(m.text.simplified());
-    }
-    // Qt's own last word says only that no plugin could be started.
-    if (reasons.isEmpty()) reasons.append(lastWord.section(QLatin1Char('\n'), 0, 0).simplified());
-    return reasons.join(QLatin1StringView("; "));
+bool warns(const HeldMessage& m) { return m.type == QtWarningMsg || m.type == QtCriticalMsg; }
+
+bool fromPlatformStart(const HeldMessage& m) {
+    if (!warns(m)) return false;
+    // Qt Core's word on a locale that is not UTF-8 (from Qt 6.5 on, which then
+    // takes C.UTF-8) comes before the platform starts, and is not about it.
+    if (m.text.startsWith(QLatin1StringView("Detected locale \""))) return false;
+    const QLatin1StringView category = categoryOf(m);
+    return category == QLatin1StringView("default") || category.startsWith(QLatin1StringView("qt.qpa"));
 }
 
 // Whether a message says that no window system could be reached because Qt
@@ -55,23 +61,52 @@ bool pluginMissing(const QString& reasons) {
     return reasons.contains(QLatin1StringView("Could not find the Qt platform plugin"));
 }
 
-bool watching = false;
+void passOn(const HeldMessage& m) {
+    const QMessageLogContext context(m.file, m.line, m.function, m.category);
+    previousHandler(m.type, context, m.text);
+}
+
+// Tells the user what Qt said about the platform's start, on one line, and
+// ends the program; Qt's other warnings of that time go before it, as Qt
+// would have printed them, and its notes on the failed start are left out.
+// Qt's fatal last word says only that no plugin could be started: it is the
+// reason only when there is no other. The first thread to come here
+// reports; any other waits for the end.
+[[noreturn]] void fail(const QString& lastWord, bool lastWordIsReason) {
+    if (reported.exchange(true)) {
+        for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+    }
+    QStringList reasons;
+    {
+        const std::lock_guard lock(heldMutex);
+        QStringList categories;
+        for (const HeldMessage& m : heldMessages) categories.append(categoryOf(m));
+        for (const HeldMessage& m : heldMessages) {
+            if (fromPlatformStart(m)) {
+                if (!disprovedGuess(m.text, categories)) reasons.append(m.text.simplified());
+            } else if (warns(m)) {
+                passOn(m);
+            }
+        }
+    }
+    if (lastWordIsReason || reasons.isEmpty()) reasons.append(lastWord.section(QLatin1Char('\n'), 0, 0).simplified());
+    const QString joined = reasons.join(QLatin1StringView("; "));
+    reportDisplayFailure(joined, pluginMissing(joined));
+}
 
 // Qt's X11 and Wayland platforms end the program with exit or _exit after a
 // broken connection: the first is seen here, the second is foretold by its
 // message (window_system.h).
 void reportAtExit() {
-    if (!watching) return;
-    const QString reasons = failureReasons(QStringLiteral("the window system ended the connection"));
-    reportDisplayFailure(reasons, pluginMissing(reasons));
+    if (watching) fail(QStringLiteral("the window system ended the connection"), false);
 }
 
 void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
-    if (type == QtFatalMsg || announcesExit(text)) {
-        const QString reasons = failureReasons(text);
-        reportDisplayFailure(reasons, pluginMissing(reasons));
+    {
+        const std::lock_guard lock(heldMutex);
+        heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
     }
+    if (type == QtFatalMsg || announcesExit(text)) fail(text, false);
 }
 
 }  // namespace
@@ -82,6 +117,7 @@ DisplayCheck::DisplayCheck() {
     watching = true;
     previousHandler = qInstallMessageHandler(holdOrFail);
     holdQtFailureReport();
+    connectionWatch_ = std::make_unique<ConnectionWatch>([](const QString& reason) { fail(reason, true); });
 }
 
 DisplayCheck::~DisplayCheck() { end(); }
@@ -92,14 +128,16 @@ void DisplayCheck::endOnceShown(QWidget& window) {
 
 void DisplayCheck::end() {
     if (!watching) return;
+    connectionWatch_.reset();
     watching = false;
     releaseQtFailureReport();
     qInstallMessageHandler(previousHandler);
-    for (const HeldMessage& m : heldMessages) {
-        const QMessageLogContext context(m.file, m.line, m.function, m.category);
-        previousHandler(m.type, context, m.text);
+    std::vector<HeldMessage> held;
+    {
+        const std::lock_guard lock(heldMutex);
+        held.swap(heldMessages);
     }
-    heldMessages.clear();
+    for (const HeldMessage& m : held) passOn(m);
 }
 
 }  // namespace tervika

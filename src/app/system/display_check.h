@@ -3,9 +3,13 @@
 
 #pragma once
 
+#include <memory>
+
 class QWidget;
 
 namespace tervika {
+
+class ConnectionWatch;
 
 // Qt ends a program that cannot reach the window system in one of several
 // ways: a fatal message and an abort (and so a core dump), or, when the
@@ -16,8 +20,10 @@ namespace tervika {
 // platform plugin is missing, no display could be opened, the connection
 // broke) and what to do about it, in one report the platform's way
 // (display_failure.h), and ends the program with status 1; Qt's own report,
-// where it makes one (a message box on Windows), is kept back. Qt's other
-// messages of that time are held back and passed on when the start succeeds.
+// where it makes one (a message box on Windows), is kept back. So does a
+// connection that the window system closed while Qt waits on it
+// (ConnectionWatch). Qt's other messages of that time are held back and
+// passed on, before that report or when the start succeeds.
 class DisplayCheck {
 public:
     DisplayCheck();
@@ -29,6 +35,9 @@ public:
     void endOnceShown(QWidget& window);
     // Stops watching now, passing on what was held; once only.
     void end();
+
+private:
+    std::unique_ptr<ConnectionWatch> connectionWatch_;
 };
 
 }  // namespace tervika

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -17,6 +20,34 @@ namespace tervika {
 // program at once, without a fatal message (a broken connection to the X
 // server or the Wayland compositor).
 bool announcesExit(QStringView message);
+
+// Whether Qt's `message` about a platform that failed to start is a guess
+// that Qt's other messages of that time, from the logging `categories`
+// named, prove wrong: from Qt 6.5 on, a failed X11 platform always says that
+// it needs libxcb-cursor, also when the platform loaded (and so found its
+// libraries) and then found no X server.
+bool disprovedGuess(QStringView message, const QStringList& categories);
+
+// Watches the connection to the window system, from a thread of its own,
+// for as long as it lives: when the other end has hung up and the program
+// still runs half a second later, it calls `broke` there, with the reason.
+// Qt's X11 platform ends the program itself when the connection breaks
+// (announcesExit), and so does its Wayland platform on Debian 12's
+// libwayland (1.21). Debian 13's (1.23) takes a message that the closed
+// socket cut short for one whose rest is still to come: Qt's first round
+// trip to the compositor waits for that rest, at full speed, for ever.
+// Elsewhere nothing of the kind happens, and this does nothing.
+class ConnectionWatch {
+public:
+    explicit ConnectionWatch(std::function<void(const QString& reason)> broke);
+    ~ConnectionWatch();
+    ConnectionWatch(const ConnectionWatch&) = delete;
+    ConnectionWatch& operator=(const ConnectionWatch&) = delete;
+
+private:
+    struct Watch;
+    std::unique_ptr<Watch> watch_;
+};
 
 // Whether the window system places and sizes windows itself and tells a
 // program neither its frame nor the room its panels take before the window

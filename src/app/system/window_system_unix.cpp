@@ -9,16 +9,29 @@
 #include <QGuiApplication>
 #include <QLatin1StringView>
 #include <QObject>
+#include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <dirent.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <xcb/xcb.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace tervika {
@@ -31,6 +44,104 @@ bool announcesExit(QStringView message) {
         if (message.startsWith(last)) return true;
     }
     return false;
+}
+
+bool disprovedGuess(QStringView message, const QStringList& categories) {
+    // The X11 platform's own messages come only from a plugin that loaded.
+    return message.startsWith(QLatin1StringView("From 6.5.0, xcb-cursor0 or libxcb-cursor0 is needed")) &&
+           categories.contains(QLatin1StringView("qt.qpa.xcb"));
+}
+
+namespace {
+
+// Where libwayland connects: to WAYLAND_DISPLAY (wayland-0 when unset), a
+// path of its own when absolute, otherwise in XDG_RUNTIME_DIR.
+std::string waylandSocket() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const std::string name = display != nullptr && *display != '\0' ? display : "wayland-0";
+    if (name.front() == '/') return name;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || *runtime == '\0') return {};
+    return std::string(runtime) + '/' + name;
+}
+
+bool sameFile(const char* one, const char* other) {
+    struct stat a {};
+    struct stat b {};
+    return stat(one, &a) == 0 && stat(other, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether one of the program's sockets is connected to `path` (the same
+// file, however named) and its other end has hung up.
+bool hungUp(const std::string& path) {
+    DIR* fds = opendir("/proc/self/fd");
+    if (fds == nullptr) return false;
+    bool found = false;
+    while (const dirent* entry = readdir(fds)) {
+        char* end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || fd == dirfd(fds)) continue;
+        sockaddr_un peer{};
+        socklen_t length = sizeof peer;
+        if (getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &length) != 0 ||
+            peer.sun_family != AF_UNIX || length <= offsetof(sockaddr_un, sun_path) || peer.sun_path[0] == '\0')
+            continue;
+        const std::string peerPath(peer.sun_path, strnlen(peer.sun_path, length - offsetof(sockaddr_un, sun_path)));
+        if (peerPath != path && !sameFile(peerPath.c_str(), path.c_str())) continue;
+        pollfd connection{static_cast<int>(fd), POLLRDHUP, 0};
+        if (poll(&connection, 1, 0) == 1 && (connection.revents & (POLLHUP | POLLRDHUP)) != 0) {
+            found = true;
+            break;
+        }
+    }
+    closedir(fds);
+    return found;
+}
+
+}  // namespace
+
+// Only Wayland's connection is watched: the X11 platform ends the program
+// itself when its connection breaks.
+struct ConnectionWatch::Watch {
+    static constexpr std::chrono::milliseconds kLook{500};
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool stopping = false;
+    std::thread thread;
+};
+
+ConnectionWatch::ConnectionWatch(std::function<void(const QString&)> broke) : watch_(std::make_unique<Watch>()) {
+    // Read now, before Qt starts: getenv is not safe beside a setenv on
+    // another thread.
+    std::string path = waylandSocket();
+    if (path.empty()) return;
+    watch_->thread = std::thread([watch = watch_.get(), path = std::move(path), broke = std::move(broke)] {
+        std::unique_lock lock(watch->mutex);
+        // A hang-up seen at one look that is still there at the next: the
+        // platform has had its chance to end the program itself.
+        bool seen = false;
+        while (!watch->wake.wait_for(lock, Watch::kLook, [watch] { return watch->stopping; })) {
+            const bool now = hungUp(path);
+            if (now && seen) {
+                lock.unlock();
+                broke(QStringLiteral("The Wayland connection broke: the compositor at %1 hung up")
+                          .arg(QString::fromLocal8Bit(path)));
+                return;
+            }
+            seen = now;
+        }
+    });
+}
+
+ConnectionWatch::~ConnectionWatch() {
+    if (!watch_->thread.joinable()) return;
+    {
+        const std::lock_guard lock(watch_->mutex);
+        watch_->stopping = true;
+    }
+    watch_->wake.notify_one();
+    watch_->thread.join();
 }
 
 bool compositorPlacesWindows() { return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")); }

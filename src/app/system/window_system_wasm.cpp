@@ -13,6 +13,14 @@ namespace tervika {
 // manager, no frame and no title bar, and nothing ends the program unasked.
 bool announcesExit(QStringView) { return false; }
 
+bool disprovedGuess(QStringView, const QStringList&) { return false; }
+
+struct ConnectionWatch::Watch {};
+
+ConnectionWatch::ConnectionWatch(std::function<void(const QString&)>) {}
+
+ConnectionWatch::~ConnectionWatch() = default;
+
 bool compositorPlacesWindows() { return false; }
 
 void watchFraming(QWidget&, std::function<void()>) {}

@@ -8,6 +8,14 @@ namespace tervika {
 // message, and the program places its window itself.
 bool announcesExit(QStringView) { return false; }
 
+bool disprovedGuess(QStringView, const QStringList&) { return false; }
+
+struct ConnectionWatch::Watch {};
+
+ConnectionWatch::ConnectionWatch(std::function<void(const QString&)>) {}
+
+ConnectionWatch::~ConnectionWatch() = default;
+
 bool compositorPlacesWindows() { return false; }
 
 void watchFraming(QWidget&, std::function<void()>) {}
