@@ -5,7 +5,8 @@
 # The program natively on Wayland, under weston's headless compositor:
 # - the program itself: its window reaches the compositor as a toplevel with
 #   the caption "Zaverecna praca - TERVIKA" and a painted buffer (seen in the
-#   Wayland protocol it speaks);
+#   Wayland protocol it speaks), and SIGTERM ends it with status 0 (in a
+#   sanitized build, a leak found at the end makes that 1);
 # - the same window in wayland_build: exposed with its caption, a
 #   construction started through the window's handler and built by the real
 #   timer shows, in the buffer the compositor displays, the picture rendered
@@ -17,6 +18,7 @@
 # Skipped (77) where weston or Qt's Wayland plugin is missing.
 #   wayland_test.sh PROGRAM WAYLAND_BUILD RENDER_PICTURE
 set -euo pipefail
+source "$(dirname "$0")/../support/wait_for_exit.sh"
 program="$1"
 wayland_build="$2"
 render_picture="$3"
@@ -46,6 +48,17 @@ fail() {
     tail -n 15 "$log"
   done
   exit 1
+}
+
+# end_program PID LOG: SIGTERM ends the program as closing its window does,
+# with status 0.
+end_program() {
+  local pid=$1 log=$2 status=0
+  kill "$pid"
+  wait_for_exit "$pid" 30 || fail "SIGTERM did not end the program within 30 s"
+  wait "$pid" || status=$?
+  # Its own lines, without the protocol's.
+  [ "$status" -eq 0 ] || fail "SIGTERM ended the program with status $status: $(grep -v '^\[' "$log" | tail -n 20)"
 }
 
 # A private runtime directory, as a session has, with the compositor's socket.
@@ -80,7 +93,7 @@ for _ in $(seq 200); do
 done
 [ -n "$shown" ] || fail "the program's window never reached the compositor titled and painted"
 app_id=$(sed -n 's/.*set_app_id("\([^"]*\)").*/\1/p' "$work/program.log" | head -n 1)
-kill "$program_pid"
+end_program "$program_pid" "$work/program.log"
 echo "ok: the program's toplevel \"$caption\" (application ID $app_id) got a painted buffer"
 
 # The window, built and closed.
@@ -118,7 +131,7 @@ for _ in $(seq 200); do
   kill -0 "$small_pid" 2>/dev/null || fail "the program ended on its own on the small output"
   sleep 0.1
 done
-kill "$small_pid"
+end_program "$small_pid" "$work/small.log"
 grep -q 'xdg_toplevel[@#][0-9]*\.set_maximized()' "$work/small.log" || fail "the window did not ask to be maximised on 800 x 600"
 read -r configured_width configured_height <<<"${configured:-0 0}"
 read -r width height <<<"${geometry:-0 0}"
