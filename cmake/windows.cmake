@@ -28,11 +28,12 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 
 # What the program loads of Qt: its three libraries, the Windows platform
-# and the Windows Vista style (without it Qt falls back to the old grey
-# look). The packages ship these; the tests check them against the import
-# tables of what is shipped.
+# and the Windows styles (Windows 11's on Windows 11, Vista's before it, in
+# one plugin in Qt 6.8; without it Qt falls back to the old grey look).
+# The packages ship these; the tests check them against the import tables
+# of what is shipped.
 set(TERVIKA_QT_DLLS Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll)
-set(TERVIKA_QT_PLUGINS platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+set(TERVIKA_QT_PLUGINS platforms/qwindows.dll styles/qmodernwindowsstyle.dll)
 
 # Qt's prefix: its DLLs in bin, its plugins in plugins.
 get_filename_component(TERVIKA_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
