@@ -107,11 +107,18 @@ uninstall_and_wait() {
 }
 
 program_pid=
+# Starts the installed program and waits a minute for its window. xdotool
+# gives up at an X error, which it meets when a window goes while it looks
+# (Wine makes and drops windows of its own at a start): it looks again.
 start_program() {
   "$wine_run" "$installed/tervika.exe" >"$work/program.log" 2>&1 &
   program_pid=$!
-  timeout 60 xdotool search --sync --onlyvisible --name '^Zaverecna praca - TERVIKA$' >/dev/null ||
-    { cat "$work/program.log"; fail "the installed program shows no window"; }
+  for _ in $(seq 300); do
+    [ -n "$(xdotool search --onlyvisible --name '^Zaverecna praca - TERVIKA$' 2>/dev/null)" ] && return 0
+    sleep 0.2
+  done
+  cat "$work/program.log"
+  fail "the installed program shows no window"
 }
 close_program() {
   "$wine_run" taskkill /im tervika.exe >/dev/null 2>&1
