@@ -44,18 +44,31 @@ qt_source_fetch() {
   echo "$work/qtbase"
 }
 
-# qt_source_notices WORK SRC PREFIX FILE...: what the packages' licence notes
-# and source offer take, into PREFIX/share/source: the source package's
-# description (with its checksums), the list of Debian's patches applied,
-# the given files (the configure options, the project's own patches), Qt's
-# licence texts and the attributions of the third-party code it bundles.
+# qt_source_notices WORK SRC PREFIX COMPILER FILE...: what the packages'
+# licence notes and source offer take, into PREFIX/share/source, anew: the
+# source package's description (with its checksums), the list of Debian's
+# patches applied, the compiler and its Debian package, the given files (the
+# configure options, the project's own patches), Qt's licence texts and the
+# attributions of the third-party code it bundles, with their licences.
 qt_source_notices() {
-  local work=$1 src=$2 prefix=$3
-  shift 3
-  mkdir -p "$prefix/share/source"
-  cp "$work"/qt6-base_*.dsc "$@" "$prefix/share/source/"
-  grep -v '^[[:space:]]*\(#\|$\)' "$src/debian/patches/series" >"$prefix/share/source/debian-patches" || true
-  cp -r "$src/LICENSES" "$prefix/share/source/"
-  (cd "$src" && find src \( -name qt_attribution.json -o -iname '*licen[cs]e*' -o -iname 'copying*' \) -type f -print0 |
-    tar --null -T - -cf - | tar -C "$prefix/share/source" -xf -)
+  local work=$1 src=$2 prefix=$3 compiler=$4 package
+  local out="$prefix/share/source.new"
+  shift 4
+  rm -rf "$out"
+  mkdir -p "$out"
+  cp "$work"/qt6-base_*.dsc "$@" "$out/"
+  grep -v '^[[:space:]]*\(#\|$\)' "$src/debian/patches/series" >"$out/debian-patches" || true
+  package=$(dpkg -S "$(command -v "$compiler")" | cut -d: -f1)
+  {
+    "$compiler" --version | head -n 1
+    dpkg-query -W -f='${Package} ${Version}\n' "$package"
+  } >"$out/compiler"
+  cp -r "$src/LICENSES" "$out/"
+  (cd "$src" && find src util \( -name qt_attribution.json -o -iname '*licen[cs]e*' -o -iname 'copying*' \) -type f -print0 |
+    tar --null -T - -cf - | tar -C "$out" -xf -)
+  # In its place at once, for a build that reads it meanwhile.
+  rm -rf "$prefix/share/source.old"
+  [ ! -e "$prefix/share/source" ] || mv "$prefix/share/source" "$prefix/share/source.old"
+  mv "$out" "$prefix/share/source"
+  rm -rf "$prefix/share/source.old"
 }
