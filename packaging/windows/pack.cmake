@@ -14,7 +14,8 @@ else()
   set(epoch 0)
 endif()
 
-# Every file and folder, in one order, with fixed modes and time.
+# Every file and folder, in one order, with fixed modes and time: NSIS keeps
+# each file's time (packaging/zip-folder fixes them in the zip itself).
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${stage} ${stage}/*)
 list(SORT files)
 file(GLOB_RECURSE dirs LIST_DIRECTORIES true RELATIVE ${stage} ${stage}/*)
@@ -26,17 +27,7 @@ execute_process(COMMAND touch -h -d @${epoch} ${stage} ${files} ${dirs}
 
 # The zip: one folder named after the package, to unpack anywhere.
 set(zip ${out}/${name}.zip)
-file(REMOVE ${zip})
-file(REMOVE_RECURSE ${out}/zip)
-file(MAKE_DIRECTORY ${out}/zip)
-file(CREATE_LINK ${stage} ${out}/zip/${name} SYMBOLIC)
-list(TRANSFORM files PREPEND ${name}/ OUTPUT_VARIABLE zip_entries)
-string(JOIN "\n" zip_list ${zip_entries})
-file(WRITE ${out}/zip-entries "${zip_list}\n")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
-    zip -q -X -D -9 ${zip} -@
-  INPUT_FILE ${out}/zip-entries
-  WORKING_DIRECTORY ${out}/zip COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CPACK_TERVIKA_ZIP_FOLDER} ${stage} ${name} ${zip} COMMAND_ERROR_IS_FATAL ANY)
 
 # The installer: the files it installs and removes, listed in one order.
 set(install_lines)
