@@ -21,14 +21,16 @@ const { chromium } = createRequire(resolve(driver, "node_modules", "index.js"))(
 
 const kTitle = "Zaverecna praca - TERVIKA";
 const kSky = "srgb(83,190,255)";
-// Where the controls and the picture lie on the canvas, which the window
-// fills: as on the desktop, in its client area's coordinates.
+// Where the controls and the picture lie in the page's screen, which the
+// window fills: as on the desktop, in its client area's coordinates.
+const kWindowSize = { width: 720, height: 640 };
 const kFloorEdit = { x: 656, y: 35 };
 const kWindowEdit = { x: 656, y: 243 };
 const kBuildButton = { x: 661, y: 584 };
 const kPicture = { x: 8, y: 8, width: 600, height: 620 };
 // The error dialog opens over the middle of the window.
 const kDialogMiddle = { x: 360, y: 310 };
+const kDialog = { x: 170, y: 210, width: 380, height: 200 };
 const kFinishedMs = 30000;
 
 const work = mkdtempSync(join(tmpdir(), "tervika-web-"));
@@ -57,8 +59,8 @@ async function launch(extraArgs = []) {
 // must see none. Chromium warns of the stall that a screenshot of a WebGL
 // canvas causes: the test's own doing.
 const kScreenshotStall = /GPU stall due to ReadPixels/;
-async function open(browser, url, { withoutWebAssembly = false } = {}) {
-  const page = await browser.newPage({ viewport: { width: 800, height: 760 } });
+async function open(browser, url, { withoutWebAssembly = false, device = { viewport: { width: 800, height: 760 } } } = {}) {
+  const page = await (await browser.newContext(device)).newPage();
   // A browser without WebAssembly, as some managed ones are set up.
   if (withoutWebAssembly) await page.addInitScript(() => delete globalThis.WebAssembly);
   page.complaints = [];
@@ -76,13 +78,21 @@ async function sentence(page) {
   return (await page.locator("#sentence").textContent()).trim();
 }
 
-// The canvas as a PNG file, or a part of it.
+// The window as a PNG file, or a part of it given in the window's
+// coordinates. The screenshot is of the view, which a phone shows smaller
+// than the page (visualViewport.scale): its part is cut at the view's pixels.
 let shots = 0;
 async function shot(page, clip) {
   const box = await page.locator("#screen").boundingBox();
   const file = join(work, `shot-${++shots}.png`);
-  const area = clip ?? { x: 0, y: 0, width: box.width, height: box.height };
-  await page.screenshot({ path: file, clip: { ...area, x: box.x + area.x, y: box.y + area.y } });
+  await page.screenshot({ path: file });
+  const viewWidth = await page.evaluate(() => visualViewport.width);
+  const factor = Number(execFileSync("identify", ["-format", "%w", file]).toString()) / viewWidth;
+  const scale = box.width / kWindowSize.width;
+  const area = clip ?? { x: 0, y: 0, ...kWindowSize };
+  const [x, y, width, height] = [box.x + area.x * scale, box.y + area.y * scale, area.width * scale, area.height * scale]
+    .map((v) => Math.round(v * factor));
+  execFileSync("convert", [file, "-crop", `${width}x${height}+${x}+${y}`, "+repage", file]);
   return file;
 }
 
@@ -99,7 +109,7 @@ function differing(expected, shown) {
 async function painted(page) {
   await page.locator("#screen").waitFor({ state: "visible", timeout: 60000 });
   for (let i = 0; i < 100; ++i) {
-    if (pixel(await shot(page), 710, 10) === kSky) return true;
+    if (pixel(await shot(page, { x: 710, y: 10, width: 1, height: 1 }), 0, 0) === kSky) return true;
     await page.waitForTimeout(200);
   }
   fail("the window was never painted on the canvas");
@@ -139,9 +149,28 @@ async function typeCount(page, at, text) {
   await page.keyboard.type(text);
 }
 
-async function click(page, at) {
+// A point of the window in the page's coordinates, where the page may be
+// shown smaller than designed (a phone).
+async function inPage(page, at) {
   const box = await page.locator("#screen").boundingBox();
-  await page.mouse.click(box.x + at.x, box.y + at.y);
+  const scale = box.width / kWindowSize.width;
+  return { x: box.x + at.x * scale, y: box.y + at.y * scale };
+}
+
+// Press and release back to back, as a quick click makes them.
+async function click(page, at) {
+  const { x, y } = await inPage(page, at);
+  await page.mouse.click(x, y);
+}
+
+// Waits until the error dialog is open over the window.
+async function dialogOpen(page) {
+  for (let i = 0; i < 50; ++i) {
+    if (pixel(await shot(page, { ...kDialogMiddle, width: 1, height: 1 }), 0, 0) !== kSky) return true;
+    await page.waitForTimeout(100);
+  }
+  fail("no dialog after a count that is no integer");
+  return false;
 }
 
 // The dialog is the window that the keyboard then talks to: its text is
@@ -157,9 +186,9 @@ function noComplaints(page) {
 
 // Runs `body` on the page once the window is painted on it, in a browser of
 // its own; the console must say nothing wrong meanwhile.
-async function onPaintedPage(url, body) {
+async function onPaintedPage(url, body, options = {}) {
   const browser = await launch();
-  const page = await open(browser, url);
+  const page = await open(browser, url, options);
   if (await painted(page)) await body(page);
   noComplaints(page);
   await browser.close();
@@ -189,11 +218,11 @@ const rows = {
     });
   },
 
-  // Tab walks floors' edit, floors' slider, windows' slider, windows' edit,
-  // the button: keys for each, in that order, give a 3 x 4 building.
+  // The keyboard starts in the floors' edit, as on the desktop; Tab walks
+  // floors' edit, floors' slider, windows' slider, windows' edit, the button:
+  // keys for each, in that order, give a 3 x 4 building.
   async tabs(url) {
     await onPaintedPage(url, async (page) => {
-      await page.locator("#screen").focus();
       await page.keyboard.press("Control+A");
       await page.keyboard.type("1");                      // floors' edit: 1
       await page.keyboard.press("Tab");
@@ -218,13 +247,19 @@ const rows = {
     const browser = await launch();
     const page = await open(browser, url);
     if (await painted(page)) {
-      await typeCount(page, kFloorEdit, "x");
-      await page.waitForTimeout(1000);
-      const withDialog = await shot(page);
-      execFileSync("cp", [withDialog, "web-dialog.png"]);
-      if (pixel(withDialog, kDialogMiddle.x, kDialogMiddle.y) === kSky) {
-        fail("no dialog after a count that is no integer");
+      // The dialog opens in one place, each time it opens.
+      let first;
+      for (let i = 0; i < 3; ++i) {
+        await typeCount(page, kFloorEdit, "x");
+        await dialogOpen(page);
+        await page.waitForTimeout(300);
+        const shown = await shot(page, kDialog);
+        if (first === undefined) first = shown;
+        else if (differing(first, shown) !== "0") fail(`dialog ${i + 1} opened elsewhere than the first`);
+        if (i < 2) await page.keyboard.press("Enter");    // OK
+        await page.waitForTimeout(300);
       }
+      execFileSync("cp", [await shot(page), "web-dialog.png"]);
       await click(page, kBuildButton);                    // behind the dialog
       await page.waitForTimeout(500);
       await page.keyboard.press("Enter");                 // OK
@@ -248,10 +283,17 @@ const rows = {
     await browser.close();
   },
 
-  // What cannot start says so in one sentence.
+  // What cannot start says so in one sentence. Without WebGL it runs: Qt
+  // draws the widgets on a 2D canvas.
   async failures(url) {
+    {
+      const browser = await launch(["--disable-webgl", "--disable-3d-apis"]);
+      const page = await open(browser, url);
+      if (!(await painted(page))) fail(`no WebGL: the page says "${await sentence(page)}"`);
+      noComplaints(page);
+      await browser.close();
+    }
     const cases = [
-      { how: "no WebGL", args: ["--disable-webgl", "--disable-3d-apis"], url, says: /WebGL/ },
       { how: "no WebAssembly", args: [], url, says: /WebAssembly/, withoutWebAssembly: true },
       { how: "opened as a file", args: [], url: pathToFileURL(join(site, "index.html")).href, says: /from a file/ },
     ];
