@@ -28,9 +28,10 @@ const kFloorEdit = { x: 656, y: 35 };
 const kWindowEdit = { x: 656, y: 243 };
 const kBuildButton = { x: 661, y: 584 };
 const kPicture = { x: 8, y: 8, width: 600, height: 620 };
-// The error dialog opens over the middle of the window.
+// The error dialog opens over the middle of the window, its buttons below.
 const kDialogMiddle = { x: 360, y: 310 };
 const kDialog = { x: 170, y: 210, width: 380, height: 200 };
+const kCancel = { x: 488, y: 373 };
 const kFinishedMs = 30000;
 
 const work = mkdtempSync(join(tmpdir(), "tervika-web-"));
@@ -163,6 +164,11 @@ async function click(page, at) {
   await page.mouse.click(x, y);
 }
 
+async function tap(page, at) {
+  const { x, y } = await inPage(page, at);
+  await page.touchscreen.tap(x, y);
+}
+
 // Waits until the error dialog is open over the window.
 async function dialogOpen(page) {
   for (let i = 0; i < 50; ++i) {
@@ -279,6 +285,29 @@ const rows = {
       noComplaints(page);
       await page.locator("#again").click();
       await painted(page);
+    }
+    await browser.close();
+  },
+
+  // Cancel ends the program however it is given: clicked quickly, press and
+  // release back to back, in page after page; tapped; or Escape. The page
+  // then says so, with no error in the console.
+  async cancel(url) {
+    const browser = await launch();
+    const page = await open(browser, url, { device: { viewport: { width: 800, height: 760 }, hasTouch: true } });
+    const ways = [...Array(20).fill("click"), "tap", "Escape"];
+    for (const [i, way] of ways.entries()) {
+      if (i > 0) await page.goto(url);
+      if (!(await painted(page))) break;
+      await typeCount(page, kFloorEdit, "x");
+      if (!(await dialogOpen(page))) break;
+      if (way === "click") await click(page, kCancel);
+      else if (way === "tap") await tap(page, kCancel);
+      else await page.keyboard.press(way);
+      const said = await waitForSentence(page, "tervika has ended.");
+      if (said !== "tervika has ended.") fail(`Cancel by ${way} (page ${i + 1}): the page says "${said}"`);
+      noComplaints(page);
+      page.complaints.length = 0;
     }
     await browser.close();
   },
