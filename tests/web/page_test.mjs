@@ -312,6 +312,59 @@ const rows = {
     await browser.close();
   },
 
+  // What a screen reader reads, once its button has turned the page's
+  // reading on: each control named as on the desktop, with its value and
+  // range, and the picture's description at every tick; the keyboard starts
+  // in the floors' edit; nothing scrolls sideways.
+  async accessibility(url) {
+    await onPaintedPage(url, async (page) => {
+      const cdp = await page.context().newCDPSession(page);
+      const tree = async () => (await cdp.send("Accessibility.getFullAXTree")).nodes.filter((n) => !n.ignored);
+      const property = (node, name) => node.properties?.find((p) => p.name === name)?.value.value;
+      const focused = (await tree()).find((n) => property(n, "focused") && n.role.value === "textbox");
+      if (focused?.name?.value !== "PoschodiaEdit") fail(`the keyboard starts in "${focused?.name?.value}"`);
+      await page.getByRole("button", { name: "Enable Screen Reader" }).dispatchEvent("click");
+      await typeCount(page, kFloorEdit, "1");
+      await typeCount(page, kWindowEdit, "1");
+      const scrolled = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
+      if (scrolled > 0) fail(`with the keyboard in the windows' edit the page scrolls ${scrolled} pixels sideways`);
+      const find = (nodes, role, name) => nodes.find((n) => n.role.value === role && n.name?.value === name);
+      const expected = [
+        ["textbox", "PoschodiaEdit", { value: "1" }],
+        ["textbox", "Okna", { value: "1" }],
+        ["slider", "PoschodiaEdit slider", { value: 1, valuemin: 0, valuemax: 4, orientation: "vertical" }],
+        ["slider", "Okna slider", { value: 1, valuemin: 0, valuemax: 5, orientation: "vertical" }],
+        ["button", "Postav!", {}],
+        ["image", "Building picture", { description: "Nothing built." }],
+      ];
+      const nodes = await tree();
+      for (const [role, name, fields] of expected) {
+        const node = find(nodes, role, name);
+        if (!node) {
+          fail(`no ${role} "${name}" among what a screen reader reads`);
+          continue;
+        }
+        for (const [field, want] of Object.entries(fields)) {
+          const got = field === "value" || field === "description" ? node[field]?.value : property(node, field);
+          if (got !== want) fail(`${role} "${name}": ${field} ${JSON.stringify(got)}, expected ${JSON.stringify(want)}`);
+        }
+      }
+      // Each tick tells a screen reader what it added: 1 x 1 is a floor, the
+      // roof, a window and the sun after the click.
+      await click(page, kBuildButton);
+      const told = [];
+      for (const start = Date.now(); Date.now() - start < kFinishedMs;) {
+        const text = find(await tree(), "image", "Building picture")?.description?.value;
+        if (text !== told.at(-1)) told.push(text);
+        if (text === "Floors 1 of 1, roof built, windows 1 of 1, sun shining.") break;
+        await page.waitForTimeout(50);
+      }
+      if (told.length !== 5 || told.at(-1) !== "Floors 1 of 1, roof built, windows 1 of 1, sun shining.") {
+        fail(`the picture's descriptions during a 1 x 1 build were ${JSON.stringify(told)}`);
+      }
+    });
+  },
+
   // What cannot start says so in one sentence. Without WebGL it runs: Qt
   // draws the widgets on a 2D canvas.
   async failures(url) {
