@@ -33,6 +33,9 @@ const kDialogMiddle = { x: 360, y: 310 };
 const kDialog = { x: 170, y: 210, width: 380, height: 200 };
 const kCancel = { x: 488, y: 373 };
 const kFinishedMs = 30000;
+// A phone and a tablet, as Chromium's device emulation makes them.
+const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const kTablet = { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 
 const work = mkdtempSync(join(tmpdir(), "tervika-web-"));
 let failures = 0;
@@ -310,6 +313,71 @@ const rows = {
       page.complaints.length = 0;
     }
     await browser.close();
+  },
+
+  // On a phone the whole window shows, scaled down and drawn at the pixels it
+  // covers; taps land on the controls, the on-screen keyboard's text and a
+  // composition type the counts, and the dialog opens inside the view. A
+  // tablet holds the window at its designed size: the Linux picture.
+  async devices(url) {
+    await onPaintedPage(url, async (page) => {
+      const seen = await page.evaluate(() => {
+        const box = document.getElementById("screen").getBoundingClientRect();
+        const view = window.visualViewport;
+        const canvas = document.querySelector("#screen div").shadowRoot.querySelector("canvas");
+        return { right: box.right, bottom: box.bottom, width: box.width, viewWidth: view.width,
+                 viewHeight: view.height, drawn: canvas.width, covered: box.width * view.scale * devicePixelRatio };
+      });
+      if (seen.right > seen.viewWidth + 0.5 || seen.bottom > seen.viewHeight + 0.5) {
+        fail(`on a phone the window reaches to ${seen.right} x ${seen.bottom}, past the view of ` +
+             `${seen.viewWidth} x ${seen.viewHeight}`);
+      }
+      if (Math.abs(seen.drawn - seen.covered) > 2) {
+        fail(`on a phone the window is drawn ${seen.drawn} pixels wide on ${seen.covered}: not sharp`);
+      }
+      const cdp = await page.context().newCDPSession(page);
+      await tap(page, kFloorEdit);
+      const typing = await page.evaluate(() => document.activeElement.inputMode);
+      if (typing !== "numeric") fail(`a tap on an edit gives the keyboard to an element whose input mode is "${typing}"`);
+      await page.keyboard.press("Control+A");
+      await cdp.send("Input.insertText", { text: "2" });
+      await tap(page, kWindowEdit);
+      await page.keyboard.press("End");
+      await cdp.send("Input.imeSetComposition", { text: "3", selectionStart: 1, selectionEnd: 1 });
+      await cdp.send("Input.insertText", { text: "3" });  // the composition, committed
+      await tap(page, kBuildButton);
+      await page.waitForTimeout(4500);
+      // Drawn at 1.6 pixels to the designed one: the Linux picture, scaled.
+      const expected = join(work, "expected-2-3.png");
+      execFileSync(renderPicture, ["2", "3", expected], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+      const shown = await shot(page, kPicture);
+      execFileSync("convert", [shown, "-resize", `${kPicture.width}x${kPicture.height}!`, shown]);
+      const pixels = Number(spawnSync("compare", ["-metric", "AE", "-fuzz", "20%", expected, shown, "null:"])
+        .stderr.toString().trim());
+      if (!(pixels < 0.03 * kPicture.width * kPicture.height)) {
+        execFileSync("cp", [shown, "web-phone-picture.png"]);
+        fail(`on a phone the 2 x 3 picture differs from the Linux one in ${pixels} pixels (web-phone-picture.png)`);
+      }
+      await page.screenshot({ path: "web-phone.png" });
+      await tap(page, kFloorEdit);
+      await page.keyboard.press("Control+A");
+      await cdp.send("Input.insertText", { text: "x" });
+      await dialogOpen(page);
+      await page.waitForTimeout(300);
+      await page.screenshot({ path: "web-phone-dialog.png" });
+    }, { device: kPhone });
+    await onPaintedPage(url, async (page) => {
+      const width = (await page.locator("#screen").boundingBox()).width;
+      if (width !== kWindowSize.width) fail(`on a tablet the window is ${width} pixels wide`);
+      await tap(page, kFloorEdit);
+      await page.keyboard.press("Control+A");
+      await page.keyboard.type("1");
+      await tap(page, kWindowEdit);
+      await page.keyboard.press("Control+A");
+      await page.keyboard.type("2");
+      await tap(page, kBuildButton);
+      await picture(page, 1, 2);
+    }, { device: kTablet });
   },
 
   // What a screen reader reads, once its button has turned the page's
