@@ -182,14 +182,13 @@ done
 
 # Qt for Windows and for the web: built once every package is there, in the
 # order asked, unless the caller builds them itself (--packages-only). A
-# copy of the scripts beside stand-ins for the two builds.
+# copy of the scripts beside a stand-in for packaging/build-qt, which
+# builds either.
 cp -r "$1/script" "$work/script"
-for platform in windows web; do
-  mkdir -p "$work/packaging/$platform"
-  # shellcheck disable=SC2016  # the stand-in expands $STUB_CALLS
-  printf '#!/bin/bash\necho "build-qt %s" >>"$STUB_CALLS"\n' "$platform" >"$work/packaging/$platform/build-qt"
-  chmod +x "$work/packaging/$platform/build-qt"
-done
+mkdir -p "$work/packaging"
+# shellcheck disable=SC2016  # the stand-in expands $STUB_CALLS and $1
+printf '#!/bin/bash\necho "build-qt $1" >>"$STUB_CALLS"\n' >"$work/packaging/build-qt"
+chmod +x "$work/packaging/build-qt"
 bootstrap="$work/script/bootstrap"
 for row in "windows web|build-qt windows"$'\n'"build-qt web" "--packages-only windows web|" "--packages-only|"; do
   args=${row%%|*} want_calls=${row#*|}
