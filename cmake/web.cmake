@@ -7,9 +7,8 @@
 
 # A count text that is no integer is a C++ exception, caught in the window's
 # handlers: emscripten compiles exceptions in only when asked, at compile and
-# at link. Qt itself throws none, and was built without them; its link
-# options turn catching off, and the last word wins, so the program's link
-# has its own after them (src/app/CMakeLists.txt).
+# at link (the program's link, src/app/CMakeLists.txt). Qt itself throws
+# none.
 add_compile_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
 set(TERVIKA_WEB_EXCEPTIONS -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
 

@@ -3,7 +3,8 @@
 #
 # Writes the notes that Qt's licence asks of those who ship it:
 #   cmake -DQT_SOURCE=<qt prefix>/share/source -DOUT=<folder>
-#         -DPLATFORM=windows|web -P qt_notices.cmake
+#         -DPLATFORM=windows|web
+#         -P qt_notices.cmake
 # Qt-third-party.txt: what the shipped Qt bundles (from Qt's own attribution
 # files), each with its licence text.
 # Qt-source.txt: where the exact source comes from, and how it was built.
@@ -36,6 +37,7 @@ if(PLATFORM STREQUAL "windows")
   set(licence "Lesser General Public License version 3 (LGPL-3.0-only.txt, which builds on
 GPL-3.0-only.txt)")
 elseif(PLATFORM STREQUAL "web")
+  # The fonts the wasm platform plugin embeds.
   list(APPEND bundled src/3rdparty/wasm)
   set(what "The Qt built into tervika's web page is")
   set(licence "General Public License version 3 (GPL-3.0-only.txt): its WebAssembly
@@ -151,6 +153,17 @@ foreach(id ${named_licences})
   string(APPEND text "\n========================================================================\n")
   string(APPEND text "${id}.txt\n\n${licence_text}\n")
 endforeach()
+list(REMOVE_DUPLICATES named)
+list(SORT named)
+if(named)
+  string(APPEND text "\n========================================================================\n")
+  string(APPEND text "Licence texts named above\n")
+  foreach(id ${named})
+    file(READ ${QT_SOURCE}/LICENSES/${id}.txt licence_text)
+    string(APPEND text "\n------------------------------------------------------------------------\n")
+    string(APPEND text "${id}\n\n${licence_text}\n")
+  endforeach()
+endif()
 file(WRITE ${OUT}/Qt-third-party.txt "${text}")
 
 # How it was built: the source package's description, Debian's patches, the

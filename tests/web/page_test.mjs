@@ -28,15 +28,21 @@ const { chromium } = createRequire(resolve(driver, "node_modules", "index.js"))(
 
 const kTitle = "Zaverecna praca - TERVIKA";
 const kSky = "srgb(83,190,255)";
-// Where the controls and the picture lie on the canvas, which the window
-// fills: as on the desktop, in its client area's coordinates.
+// Where the controls and the picture lie in the page's screen, which the
+// window fills: as on the desktop, in its client area's coordinates.
+const kWindowSize = { width: 720, height: 640 };
 const kFloorEdit = { x: 656, y: 35 };
 const kWindowEdit = { x: 656, y: 243 };
 const kBuildButton = { x: 661, y: 584 };
 const kPicture = { x: 8, y: 8, width: 600, height: 620 };
-// The error dialog opens over the middle of the window.
+// The error dialog opens over the middle of the window, its buttons below.
 const kDialogMiddle = { x: 360, y: 310 };
+const kDialog = { x: 170, y: 210, width: 380, height: 200 };
+const kCancel = { x: 488, y: 373 };
 const kFinishedMs = 30000;
+// A phone and a tablet, as Chromium's device emulation makes them.
+const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const kTablet = { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 
 const work = mkdtempSync(join(tmpdir(), "tervika-web-"));
 let failures = 0;
@@ -80,10 +86,12 @@ async function launchWithProfile() {
 // must see none. Chromium warns of the stall that a screenshot of a WebGL
 // canvas causes: the test's own doing.
 const kScreenshotStall = /GPU stall due to ReadPixels/;
-// In a browser, or in a context (made with kViewport); beforeLoad(page)
+// In a browser, in a context of its own made for the device (a desktop
+// window of kViewport unless told), or in a given context; beforeLoad(page)
 // runs before the page is asked for.
-async function open(where, url, { withoutWebAssembly = false, beforeLoad = async () => {} } = {}) {
-  const page = "contexts" in where ? await where.newPage({ viewport: kViewport }) : await where.newPage();
+async function open(where, url, { withoutWebAssembly = false, beforeLoad = async () => {}, device = { viewport: kViewport } } = {}) {
+  const context = "contexts" in where ? await where.newContext(device) : where;
+  const page = await context.newPage();
   // A browser without WebAssembly, as some managed ones are set up.
   if (withoutWebAssembly) await page.addInitScript(() => delete globalThis.WebAssembly);
   page.complaints = [];
@@ -102,13 +110,21 @@ async function sentence(page) {
   return (await page.locator("#sentence").textContent()).trim();
 }
 
-// The canvas as a PNG file, or a part of it.
+// The window as a PNG file, or a part of it given in the window's
+// coordinates. The screenshot is of the view, which a phone shows smaller
+// than the page (visualViewport.scale): its part is cut at the view's pixels.
 let shots = 0;
 async function shot(page, clip) {
   const box = await page.locator("#screen").boundingBox();
   const file = join(work, `shot-${++shots}.png`);
-  const area = clip ?? { x: 0, y: 0, width: box.width, height: box.height };
-  await page.screenshot({ path: file, clip: { ...area, x: box.x + area.x, y: box.y + area.y } });
+  await page.screenshot({ path: file });
+  const viewWidth = await page.evaluate(() => visualViewport.width);
+  const factor = Number(execFileSync("identify", ["-format", "%w", file]).toString()) / viewWidth;
+  const scale = box.width / kWindowSize.width;
+  const area = clip ?? { x: 0, y: 0, ...kWindowSize };
+  const [x, y, width, height] = [box.x + area.x * scale, box.y + area.y * scale, area.width * scale, area.height * scale]
+    .map((v) => Math.round(v * factor));
+  execFileSync("convert", [file, "-crop", `${width}x${height}+${x}+${y}`, "+repage", file]);
   return file;
 }
 
@@ -125,7 +141,7 @@ function differing(expected, shown) {
 async function painted(page) {
   await page.locator("#screen").waitFor({ state: "visible", timeout: 60000 });
   for (let i = 0; i < 100; ++i) {
-    if (pixel(await shot(page), 710, 10) === kSky) return true;
+    if (pixel(await shot(page, { x: 710, y: 10, width: 1, height: 1 }), 0, 0) === kSky) return true;
     await page.waitForTimeout(200);
   }
   fail("the window was never painted on the canvas");
@@ -165,9 +181,33 @@ async function typeCount(page, at, text) {
   await page.keyboard.type(text);
 }
 
-async function click(page, at) {
+// A point of the window in the page's coordinates, where the page may be
+// shown smaller than designed (a phone).
+async function inPage(page, at) {
   const box = await page.locator("#screen").boundingBox();
-  await page.mouse.click(box.x + at.x, box.y + at.y);
+  const scale = box.width / kWindowSize.width;
+  return { x: box.x + at.x * scale, y: box.y + at.y * scale };
+}
+
+// Press and release back to back, as a quick click makes them.
+async function click(page, at) {
+  const { x, y } = await inPage(page, at);
+  await page.mouse.click(x, y);
+}
+
+async function tap(page, at) {
+  const { x, y } = await inPage(page, at);
+  await page.touchscreen.tap(x, y);
+}
+
+// Waits until the error dialog is open over the window.
+async function dialogOpen(page) {
+  for (let i = 0; i < 50; ++i) {
+    if (pixel(await shot(page, { ...kDialogMiddle, width: 1, height: 1 }), 0, 0) !== kSky) return true;
+    await page.waitForTimeout(100);
+  }
+  fail("no dialog after a count that is no integer");
+  return false;
 }
 
 // The dialog is the window that the keyboard then talks to: its text is
@@ -183,9 +223,9 @@ function noComplaints(page) {
 
 // Runs `body` on the page once the window is painted on it, in a browser of
 // its own; the console must say nothing wrong meanwhile.
-async function onPaintedPage(url, body) {
+async function onPaintedPage(url, body, options = {}) {
   const browser = await launch();
-  const page = await open(browser, url);
+  const page = await open(browser, url, options);
   if (await painted(page)) await body(page);
   noComplaints(page);
   await browser.close();
@@ -488,11 +528,11 @@ const rows = {
     });
   },
 
-  // Tab walks floors' edit, floors' slider, windows' slider, windows' edit,
-  // the button: keys for each, in that order, give a 3 x 4 building.
+  // The keyboard starts in the floors' edit, as on the desktop; Tab walks
+  // floors' edit, floors' slider, windows' slider, windows' edit, the button:
+  // keys for each, in that order, give a 3 x 4 building.
   async tabs(url) {
     await onPaintedPage(url, async (page) => {
-      await page.locator("#screen").focus();
       await page.keyboard.press("Control+A");
       await page.keyboard.type("1");                      // floors' edit: 1
       await page.keyboard.press("Tab");
@@ -517,13 +557,19 @@ const rows = {
     const browser = await launch();
     const page = await open(browser, url);
     if (await painted(page)) {
-      await typeCount(page, kFloorEdit, "x");
-      await page.waitForTimeout(1000);
-      const withDialog = await shot(page);
-      execFileSync("cp", [withDialog, "web-dialog.png"]);
-      if (pixel(withDialog, kDialogMiddle.x, kDialogMiddle.y) === kSky) {
-        fail("no dialog after a count that is no integer");
+      // The dialog opens in one place, each time it opens.
+      let first;
+      for (let i = 0; i < 3; ++i) {
+        await typeCount(page, kFloorEdit, "x");
+        await dialogOpen(page);
+        await page.waitForTimeout(300);
+        const shown = await shot(page, kDialog);
+        if (first === undefined) first = shown;
+        else if (differing(first, shown) !== "0") fail(`dialog ${i + 1} opened elsewhere than the first`);
+        if (i < 2) await page.keyboard.press("Enter");    // OK
+        await page.waitForTimeout(300);
       }
+      execFileSync("cp", [await shot(page), "web-dialog.png"]);
       await click(page, kBuildButton);                    // behind the dialog
       await page.waitForTimeout(500);
       await page.keyboard.press("Enter");                 // OK
@@ -547,10 +593,158 @@ const rows = {
     await browser.close();
   },
 
-  // What cannot start says so in one sentence.
+  // Cancel ends the program however it is given: clicked quickly, press and
+  // release back to back, in page after page; tapped; or Escape. The page
+  // then says so, with no error in the console.
+  async cancel(url) {
+    const browser = await launch();
+    const page = await open(browser, url, { device: { viewport: { width: 800, height: 760 }, hasTouch: true } });
+    const ways = [...Array(20).fill("click"), "tap", "Escape"];
+    for (const [i, way] of ways.entries()) {
+      if (i > 0) await page.goto(url);
+      if (!(await painted(page))) break;
+      await typeCount(page, kFloorEdit, "x");
+      if (!(await dialogOpen(page))) break;
+      if (way === "click") await click(page, kCancel);
+      else if (way === "tap") await tap(page, kCancel);
+      else await page.keyboard.press(way);
+      const said = await waitForSentence(page, "tervika has ended.");
+      if (said !== "tervika has ended.") fail(`Cancel by ${way} (page ${i + 1}): the page says "${said}"`);
+      noComplaints(page);
+      page.complaints.length = 0;
+    }
+    await browser.close();
+  },
+
+  // On a phone the whole window shows, scaled down and drawn at the pixels it
+  // covers; taps land on the controls, the on-screen keyboard's text and a
+  // composition type the counts, and the dialog opens inside the view. A
+  // tablet holds the window at its designed size: the Linux picture.
+  async devices(url) {
+    await onPaintedPage(url, async (page) => {
+      const seen = await page.evaluate(() => {
+        const box = document.getElementById("screen").getBoundingClientRect();
+        const view = window.visualViewport;
+        const canvas = document.querySelector("#screen div").shadowRoot.querySelector("canvas");
+        return { right: box.right, bottom: box.bottom, width: box.width, viewWidth: view.width,
+                 viewHeight: view.height, drawn: canvas.width, covered: box.width * view.scale * devicePixelRatio };
+      });
+      if (seen.right > seen.viewWidth + 0.5 || seen.bottom > seen.viewHeight + 0.5) {
+        fail(`on a phone the window reaches to ${seen.right} x ${seen.bottom}, past the view of ` +
+             `${seen.viewWidth} x ${seen.viewHeight}`);
+      }
+      if (Math.abs(seen.drawn - seen.covered) > 2) {
+        fail(`on a phone the window is drawn ${seen.drawn} pixels wide on ${seen.covered}: not sharp`);
+      }
+      const cdp = await page.context().newCDPSession(page);
+      await tap(page, kFloorEdit);
+      const typing = await page.evaluate(() => document.activeElement.inputMode);
+      if (typing !== "numeric") fail(`a tap on an edit gives the keyboard to an element whose input mode is "${typing}"`);
+      await page.keyboard.press("Control+A");
+      await cdp.send("Input.insertText", { text: "2" });
+      await tap(page, kWindowEdit);
+      await page.keyboard.press("End");
+      await cdp.send("Input.imeSetComposition", { text: "3", selectionStart: 1, selectionEnd: 1 });
+      await cdp.send("Input.insertText", { text: "3" });  // the composition, committed
+      await tap(page, kBuildButton);
+      await page.waitForTimeout(4500);
+      // Drawn at 1.6 pixels to the designed one: the Linux picture, scaled.
+      const expected = join(work, "expected-2-3.png");
+      execFileSync(renderPicture, ["2", "3", expected], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+      const shown = await shot(page, kPicture);
+      execFileSync("convert", [shown, "-resize", `${kPicture.width}x${kPicture.height}!`, shown]);
+      const pixels = Number(spawnSync("compare", ["-metric", "AE", "-fuzz", "20%", expected, shown, "null:"])
+        .stderr.toString().trim());
+      if (!(pixels < 0.03 * kPicture.width * kPicture.height)) {
+        execFileSync("cp", [shown, "web-phone-picture.png"]);
+        fail(`on a phone the 2 x 3 picture differs from the Linux one in ${pixels} pixels (web-phone-picture.png)`);
+      }
+      await page.screenshot({ path: "web-phone.png" });
+      await tap(page, kFloorEdit);
+      await page.keyboard.press("Control+A");
+      await cdp.send("Input.insertText", { text: "x" });
+      await dialogOpen(page);
+      await page.waitForTimeout(300);
+      await page.screenshot({ path: "web-phone-dialog.png" });
+    }, { device: kPhone });
+    await onPaintedPage(url, async (page) => {
+      const width = (await page.locator("#screen").boundingBox()).width;
+      if (width !== kWindowSize.width) fail(`on a tablet the window is ${width} pixels wide`);
+      await tap(page, kFloorEdit);
+      await page.keyboard.press("Control+A");
+      await page.keyboard.type("1");
+      await tap(page, kWindowEdit);
+      await page.keyboard.press("Control+A");
+      await page.keyboard.type("2");
+      await tap(page, kBuildButton);
+      await picture(page, 1, 2);
+    }, { device: kTablet });
+  },
+
+  // What a screen reader reads, once its button has turned the page's
+  // reading on: each control named as on the desktop, with its value and
+  // range, and the picture's description at every tick; the keyboard starts
+  // in the floors' edit; nothing scrolls sideways.
+  async accessibility(url) {
+    await onPaintedPage(url, async (page) => {
+      const cdp = await page.context().newCDPSession(page);
+      const tree = async () => (await cdp.send("Accessibility.getFullAXTree")).nodes.filter((n) => !n.ignored);
+      const property = (node, name) => node.properties?.find((p) => p.name === name)?.value.value;
+      const focused = (await tree()).find((n) => property(n, "focused") && n.role.value === "textbox");
+      if (focused?.name?.value !== "PoschodiaEdit") fail(`the keyboard starts in "${focused?.name?.value}"`);
+      await page.getByRole("button", { name: "Enable Screen Reader" }).dispatchEvent("click");
+      await typeCount(page, kFloorEdit, "1");
+      await typeCount(page, kWindowEdit, "1");
+      const scrolled = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
+      if (scrolled > 0) fail(`with the keyboard in the windows' edit the page scrolls ${scrolled} pixels sideways`);
+      const find = (nodes, role, name) => nodes.find((n) => n.role.value === role && n.name?.value === name);
+      const expected = [
+        ["textbox", "PoschodiaEdit", { value: "1" }],
+        ["textbox", "Okna", { value: "1" }],
+        ["slider", "PoschodiaEdit slider", { value: 1, valuemin: 0, valuemax: 4, orientation: "vertical" }],
+        ["slider", "Okna slider", { value: 1, valuemin: 0, valuemax: 5, orientation: "vertical" }],
+        ["button", "Postav!", {}],
+        ["image", "Building picture", { description: "Nothing built." }],
+      ];
+      const nodes = await tree();
+      for (const [role, name, fields] of expected) {
+        const node = find(nodes, role, name);
+        if (!node) {
+          fail(`no ${role} "${name}" among what a screen reader reads`);
+          continue;
+        }
+        for (const [field, want] of Object.entries(fields)) {
+          const got = field === "value" || field === "description" ? node[field]?.value : property(node, field);
+          if (got !== want) fail(`${role} "${name}": ${field} ${JSON.stringify(got)}, expected ${JSON.stringify(want)}`);
+        }
+      }
+      // Each tick tells a screen reader what it added: 1 x 1 is a floor, the
+      // roof, a window and the sun after the click.
+      await click(page, kBuildButton);
+      const told = [];
+      for (const start = Date.now(); Date.now() - start < kFinishedMs;) {
+        const text = find(await tree(), "image", "Building picture")?.description?.value;
+        if (text !== told.at(-1)) told.push(text);
+        if (text === "Floors 1 of 1, roof built, windows 1 of 1, sun shining.") break;
+        await page.waitForTimeout(50);
+      }
+      if (told.length !== 5 || told.at(-1) !== "Floors 1 of 1, roof built, windows 1 of 1, sun shining.") {
+        fail(`the picture's descriptions during a 1 x 1 build were ${JSON.stringify(told)}`);
+      }
+    });
+  },
+
+  // What cannot start says so in one sentence. Without WebGL it runs: Qt
+  // draws the widgets on a 2D canvas.
   async failures(url) {
+    {
+      const browser = await launch(["--disable-webgl", "--disable-3d-apis"]);
+      const page = await open(browser, url);
+      if (!(await painted(page))) fail(`no WebGL: the page says "${await sentence(page)}"`);
+      noComplaints(page);
+      await browser.close();
+    }
     const cases = [
-      { how: "no WebGL", args: ["--disable-webgl", "--disable-3d-apis"], url, says: /WebGL/ },
       { how: "no WebAssembly", args: [], url, says: /WebAssembly/, withoutWebAssembly: true },
       { how: "opened as a file", args: [], url: pathToFileURL(join(site, "index.html")).href, says: /from a file/ },
     ];

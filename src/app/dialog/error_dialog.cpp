@@ -12,6 +12,7 @@
 
 #include "dialog/dialog_text.h"
 #include "system/session_endings.h"
+#include "system/window_system.h"
 
 namespace tervika {
 
@@ -86,6 +87,7 @@ void ErrorDialog::report(const Failure& failure) {
     // Answered through `finished`: a nested event loop (exec()) is one that
     // a WebAssembly build cannot run without Asyncify.
     box->show();
+    placeDialog(*box);
     // Shown again, the box takes the keyboard where no window manager gives
     // it (a web page).
     box->activateWindow();

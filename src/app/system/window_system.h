@@ -74,6 +74,14 @@ void watchFraming(QWidget& window, std::function<void()> framed);
 // request cannot be lost, and this does nothing.
 void askAgainUntilShown(QWidget& window);
 
+// Centres `dialog`, just shown, over its parent's window where no window
+// manager places it and Qt's own placement cannot tell the frames apart (a
+// web page, where each show makes the dialog's window anew and Qt's guess of
+// its frame moved every third one 10 pixels right and 40 lower). Its place is
+// then its own: Qt leaves it there when it shows again. Elsewhere the window
+// manager or Qt places it, and this does nothing.
+void placeDialog(QWidget& dialog);
+
 // Where the window system draws no title bar around the window (a web page,
 // whose canvas the window fills), shows the window's title where it can be
 // seen there, as the page's title, now and whenever it changes. Elsewhere

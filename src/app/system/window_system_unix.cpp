@@ -267,6 +267,8 @@ void askAgainUntilShown(QWidget& window) {
     new AskAgainUntilShown(window, x11->connection());
 }
 
+void placeDialog(QWidget&) {}
+
 void showWindowTitle(QWidget&) {}
 
 }  // namespace tervika

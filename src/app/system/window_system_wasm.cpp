@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "system/window_system.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -26,6 +28,16 @@ bool compositorPlacesWindows() { return false; }
 void watchFraming(QWidget&, std::function<void()>) {}
 
 void askAgainUntilShown(QWidget&) {}
+
+void placeDialog(QWidget& dialog) {
+    const QWidget* owner = dialog.parentWidget();
+    if (owner == nullptr) return;
+    owner = owner->window();
+    // Its client area, whose size the dialog has once shown, over the window's.
+    QRect placed(QPoint(0, 0), dialog.size());
+    placed.moveCenter(QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()).center());
+    dialog.setGeometry(placed);
+}
 
 void showWindowTitle(QWidget& window) {
     const auto setTitle = [](const QString& title) {

@@ -22,6 +22,8 @@ void watchFraming(QWidget&, std::function<void()>) {}
 
 void askAgainUntilShown(QWidget&) {}
 
+void placeDialog(QWidget&) {}
+
 void showWindowTitle(QWidget&) {}
 
 }  // namespace tervika
