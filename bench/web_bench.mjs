@@ -21,7 +21,7 @@ import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
-import { serve } from "../packaging/web/serve.mjs";
+import { countSent, serve } from "../packaging/web/serve.mjs";
 
 const [site, driver] = process.argv.slice(2);
 const { chromium } = createRequire(resolve(driver, "node_modules", "index.js"))("playwright-core");
@@ -56,16 +56,7 @@ row("web: page, its brotli copies", megabytes(sum(".br")), "-", "-");
 
 const work = mkdtempSync(join(tmpdir(), "tervika-web-bench-"));
 const server = await serve(site);
-let closed = 0;
-const open = new Set();
-server.on("connection", (socket) => {
-  open.add(socket);
-  socket.on("close", () => {
-    closed += socket.bytesWritten;
-    open.delete(socket);
-  });
-});
-const sent = () => closed + [...open].reduce((total, socket) => total + socket.bytesWritten, 0);
+const sent = countSent(server);
 const url = `http://127.0.0.1:${server.address().port}/`;
 
 // One visit in the context: its bytes as Chromium and the server count

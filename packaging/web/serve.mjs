@@ -130,3 +130,17 @@ if (import.meta.url === `file://${process.argv[1]}`) {
   const server = await serve(folder, Number(port));
   console.log(`tervika is served at http://127.0.0.1:${server.address().port}/ (Ctrl+C stops it)`);
 }
+
+// The bytes a server has sent, headers and all, counted on its connections.
+export function countSent(server) {
+  let closed = 0;
+  const open = new Set();
+  server.on("connection", (socket) => {
+    open.add(socket);
+    socket.on("close", () => {
+      closed += socket.bytesWritten;
+      open.delete(socket);
+    });
+  });
+  return () => closed + [...open].reduce((sum, socket) => sum + socket.bytesWritten, 0);
+}

@@ -21,7 +21,7 @@ import { join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
 
-import { serve } from "../../packaging/web/serve.mjs";
+import { countSent, serve } from "../../packaging/web/serve.mjs";
 
 const [row, site, driver, renderPicture] = process.argv.slice(2);
 const { chromium } = createRequire(resolve(driver, "node_modules", "index.js"))("playwright-core");
@@ -245,19 +245,6 @@ function within(ms, promise, what) {
   return Promise.race([promise, late]).finally(() => clearTimeout(timer));
 }
 
-// The bytes a server has sent, headers and all, counted on its connections.
-function countSent(server) {
-  let closed = 0;
-  const open = new Set();
-  server.on("connection", (socket) => {
-    open.add(socket);
-    socket.on("close", () => {
-      closed += socket.bytesWritten;
-      open.delete(socket);
-    });
-  });
-  return () => closed + [...open].reduce((sum, socket) => sum + socket.bytesWritten, 0);
-}
 
 function get(url, headers = {}) {
   return new Promise((done, failed) => {
