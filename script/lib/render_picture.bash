@@ -11,21 +11,10 @@
 # built first (in a Debian 13 root, a tree of its own beside the host's).
 # NAME begins its lines.
 linux_render_picture() {
-  local name=$1 build tree=()
-  if [ -n "${TERVIKA_LINUX_RENDER_PICTURE:-}" ]; then
-    [ -x "$TERVIKA_LINUX_RENDER_PICTURE" ] || {
-      echo "$name: TERVIKA_LINUX_RENDER_PICTURE is no program: $TERVIKA_LINUX_RENDER_PICTURE" >&2
-      return 1
-    }
-    echo "$TERVIKA_LINUX_RENDER_PICTURE"
-    return 0
-  fi
-  echo "$name: building the Linux render_picture the tests compare with" >&2
+  local tree=()
   [ -z "${TERVIKA_DEBIAN13_ROOT:-}" ] || tree=(-B build/debian13-debug)
-  build=$(cmake --preset debug "${tree[@]}" | sed -n 's/^-- Build files have been written to: //p')
-  with_progress "$name" "building render_picture" \
-    cmake --build "$build" --target render_picture >/dev/null
-  echo "$build/tests/render_picture"
+  linux_program "$1" TERVIKA_LINUX_RENDER_PICTURE "the Linux render_picture the tests compare with" \
+    tests/render_picture debug "${tree[@]}"
 }
 
 # linux_write_icons NAME: prints the path of the Linux write_icons, which
@@ -35,24 +24,34 @@ linux_render_picture() {
 # tests' packages), built first (in a Debian 13 root, in a tree of its
 # own beside the host's). Both draw the same bytes. NAME begins its lines.
 linux_write_icons() {
-  local name=$1 build preset=release
-  if [ -n "${TERVIKA_LINUX_WRITE_ICONS:-}" ]; then
-    [ -x "$TERVIKA_LINUX_WRITE_ICONS" ] || {
-      echo "$name: TERVIKA_LINUX_WRITE_ICONS is no program: $TERVIKA_LINUX_WRITE_ICONS" >&2
-      return 1
-    }
-    echo "$TERVIKA_LINUX_WRITE_ICONS"
-    return 0
-  fi
-  local tree=()
+  local preset=release tree=()
   if [ -n "${TERVIKA_DEBIAN13_ROOT:-}" ]; then
     tree=(-B build/debian13-release)
   elif [ -f build/debug/build.ninja ]; then
     preset=debug
   fi
-  echo "$name: building the Linux write_icons, which draws the page's icons" >&2
-  build=$(cmake --preset "$preset" "${tree[@]}" | sed -n 's/^-- Build files have been written to: //p')
-  with_progress "$name" "building write_icons" \
-    cmake --build "$build" --target write_icons >/dev/null
-  echo "$build/src/app/write_icons"
+  linux_program "$1" TERVIKA_LINUX_WRITE_ICONS "the Linux write_icons, which draws the page's icons" \
+    src/app/write_icons "$preset" "${tree[@]}"
+}
+
+# linux_program NAME VARIABLE WHAT PATH PRESET [-B TREE]: prints the program
+# VARIABLE names, or else builds PATH (in the tree, its target the file's
+# name) with PRESET's configuration and prints where it is. NAME begins its
+# lines; WHAT says what is built.
+linux_program() {
+  local name=$1 variable=$2 what=$3 path=$4 preset=$5 build
+  shift 5
+  if [ -n "${!variable:-}" ]; then
+    [ -x "${!variable}" ] || {
+      echo "$name: $variable is no program: ${!variable}" >&2
+      return 1
+    }
+    echo "${!variable}"
+    return 0
+  fi
+  echo "$name: building $what" >&2
+  build=$(cmake --preset "$preset" "$@" | sed -n 's/^-- Build files have been written to: //p')
+  with_progress "$name" "building ${path##*/}" \
+    cmake --build "$build" --target "${path##*/}" >/dev/null
+  echo "$build/$path"
 }
