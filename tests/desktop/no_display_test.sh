@@ -9,7 +9,9 @@
 # socket where no compositor answers (it writes a few bytes and hangs up:
 # Qt on Debian 12's libwayland ends the program on its own when the
 # connection breaks, and on Debian 13's waits for the rest of the message,
-# until the program sees the hang-up). In the C locale Qt 6.5 and later warn
+# until the program sees the hang-up; or it hangs up at once: Qt 6.8 then
+# finds no shell to load, which only follows from the hang-up, the reason
+# given). In the C locale Qt 6.5 and later warn
 # first, on lines of their own, that they take C.UTF-8 in its place: the
 # program's line stays one line, the last, and its own.
 set -uo pipefail
@@ -78,15 +80,24 @@ check "no Wayland compositor" 'Failed to create wl_display' 'WAYLAND_DISPLAY to 
 check "no Wayland plugin" 'Could not find the Qt platform plugin "wayland"' 'qt6-wayland' \
   "$without_wayland" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0
 
-# The socket that is no compositor, served by Perl (Debian's perl-base).
-perl -MIO::Socket::UNIX -e '
-  my $server = IO::Socket::UNIX->new(Type => SOCK_STREAM(), Local => $ARGV[0], Listen => 5) or die "$!\n";
-  while (my $client = $server->accept()) { print $client "nonsense"; close $client; }' "$work/runtime/not-wayland" &
-fake_pid=$!
-for _ in $(seq 50); do
-  [ -S "$work/runtime/not-wayland" ] && break
-  sleep 0.1
-done
+# Sockets that are no compositor, served by Perl (Debian's perl-base): one
+# says WORDS to each client, and hangs up.
+# fake NAME WORDS: serves runtime/NAME; its process ID in fake_pid.
+fake() {
+  [ -z "$fake_pid" ] || kill "$fake_pid" 2>/dev/null
+  perl -MIO::Socket::UNIX -e '
+    my $server = IO::Socket::UNIX->new(Type => SOCK_STREAM(), Local => $ARGV[0], Listen => 5) or die "$!\n";
+    while (my $client = $server->accept()) { print $client $ARGV[1]; close $client; }' "$work/runtime/$1" "$2" &
+  fake_pid=$!
+  for _ in $(seq 50); do
+    [ -S "$work/runtime/$1" ] && break
+    sleep 0.1
+  done
+}
+fake not-wayland nonsense
 check "a socket that is no compositor" 'The Wayland connection broke' 'WAYLAND_DISPLAY to a running Wayland compositor' \
   "$program" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=not-wayland
+fake hangs-up ''
+check "a socket that hangs up at once" 'The Wayland connection broke' 'WAYLAND_DISPLAY to a running Wayland compositor' \
+  "$program" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=hangs-up
 [ "$failures" -eq 0 ]

@@ -39,6 +39,10 @@ std::mutex heldMutex;
 std::vector<HeldMessage> heldMessages;
 std::atomic<bool> watching = false;
 std::atomic<bool> reported = false;
+// The DisplayCheck's connection watch while it lives, and the reason it gave
+// when a message came while the other end had hung up (under heldMutex).
+const ConnectionWatch* connection = nullptr;
+QString brokenSeen;
 
 QLatin1StringView categoryOf(const HeldMessage& m) {
     return QLatin1StringView(m.category != nullptr ? m.category : "default");
@@ -79,15 +83,24 @@ void passOn(const HeldMessage& m) {
     QStringList reasons;
     {
         const std::lock_guard lock(heldMutex);
+        // A platform that failed on a connection whose other end has hung
+        // up says what followed from that: the hang-up is the reason. Qt
+        // may have closed the connection by now.
+        QString broken;
+        if (!lastWordIsReason) {
+            broken = brokenSeen;
+            if (broken.isEmpty() && connection != nullptr) broken = connection->brokenNow();
+        }
         QStringList categories;
         for (const HeldMessage& m : heldMessages) categories.append(categoryOf(m));
         for (const HeldMessage& m : heldMessages) {
             if (fromPlatformStart(m)) {
-                if (!disprovedGuess(m.text, categories)) reasons.append(m.text.simplified());
+                if (broken.isEmpty() && !disprovedGuess(m.text, categories)) reasons.append(m.text.simplified());
             } else if (warns(m)) {
                 passOn(m);
             }
         }
+        if (!broken.isEmpty()) reasons.append(broken);
     }
     if (lastWordIsReason || reasons.isEmpty()) reasons.append(lastWord.section(QLatin1Char('\n'), 0, 0).simplified());
     const QString joined = reasons.join(QLatin1StringView("; "));
@@ -105,6 +118,7 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
     {
         const std::lock_guard lock(heldMutex);
         heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
+        if (brokenSeen.isEmpty() && connection != nullptr) brokenSeen = connection->brokenNow();
     }
     if (type == QtFatalMsg || announcesExit(text)) fail(text, false);
 }
@@ -118,6 +132,8 @@ DisplayCheck::DisplayCheck() {
     previousHandler = qInstallMessageHandler(holdOrFail);
     holdQtFailureReport();
     connectionWatch_ = std::make_unique<ConnectionWatch>([](const QString& reason) { fail(reason, true); });
+    const std::lock_guard lock(heldMutex);
+    connection = connectionWatch_.get();
 }
 
 DisplayCheck::~DisplayCheck() { end(); }
@@ -128,6 +144,11 @@ void DisplayCheck::endOnceShown(QWidget& window) {
 
 void DisplayCheck::end() {
     if (!watching) return;
+    {
+        const std::lock_guard lock(heldMutex);
+        connection = nullptr;
+        brokenSeen.clear();
+    }
     connectionWatch_.reset();
     watching = false;
     releaseQtFailureReport();

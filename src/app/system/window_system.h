@@ -44,6 +44,13 @@ public:
     ConnectionWatch(const ConnectionWatch&) = delete;
     ConnectionWatch& operator=(const ConnectionWatch&) = delete;
 
+    // The reason `broke` would be given, when the other end has hung up by
+    // now (at one look, from any thread); otherwise an empty text. A
+    // platform may fail on such a connection before the watch speaks, with
+    // a reason that only follows from the hang-up (on Debian 13, that the
+    // compositor offered no shell).
+    QString brokenNow() const;
+
 private:
     struct Watch;
     std::unique_ptr<Watch> watch_;

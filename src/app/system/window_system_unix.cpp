@@ -109,14 +109,23 @@ struct ConnectionWatch::Watch {
     std::condition_variable wake;
     bool stopping = false;
     std::thread thread;
+    std::string path;
 };
+
+namespace {
+
+QString brokenReason(const std::string& path) {
+    return QStringLiteral("The Wayland connection broke: the compositor at %1 hung up").arg(QString::fromLocal8Bit(path));
+}
+
+}  // namespace
 
 ConnectionWatch::ConnectionWatch(std::function<void(const QString&)> broke) : watch_(std::make_unique<Watch>()) {
     // Read now, before Qt starts: getenv is not safe beside a setenv on
     // another thread.
-    std::string path = waylandSocket();
-    if (path.empty()) return;
-    watch_->thread = std::thread([watch = watch_.get(), path = std::move(path), broke = std::move(broke)] {
+    watch_->path = waylandSocket();
+    if (watch_->path.empty()) return;
+    watch_->thread = std::thread([watch = watch_.get(), path = watch_->path, broke = std::move(broke)] {
         std::unique_lock lock(watch->mutex);
         // A hang-up seen at one look that is still there at the next: the
         // platform has had its chance to end the program itself.
@@ -125,8 +134,7 @@ ConnectionWatch::ConnectionWatch(std::function<void(const QString&)> broke) : wa
             const bool now = hungUp(path);
             if (now && seen) {
                 lock.unlock();
-                broke(QStringLiteral("The Wayland connection broke: the compositor at %1 hung up")
-                          .arg(QString::fromLocal8Bit(path)));
+                broke(brokenReason(path));
                 return;
             }
             seen = now;
@@ -142,6 +150,10 @@ ConnectionWatch::~ConnectionWatch() {
     }
     watch_->wake.notify_one();
     watch_->thread.join();
+}
+
+QString ConnectionWatch::brokenNow() const {
+    return !watch_->path.empty() && hungUp(watch_->path) ? brokenReason(watch_->path) : QString();
 }
 
 bool compositorPlacesWindows() { return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")); }

@@ -16,6 +16,8 @@ ConnectionWatch::ConnectionWatch(std::function<void(const QString&)>) {}
 
 ConnectionWatch::~ConnectionWatch() = default;
 
+QString ConnectionWatch::brokenNow() const { return {}; }
+
 bool compositorPlacesWindows() { return false; }
 
 void watchFraming(QWidget&, std::function<void()>) {}
