@@ -115,7 +115,8 @@ struct ConnectionWatch::Watch {
 namespace {
 
 QString brokenReason(const std::string& path) {
-    return QStringLiteral("The Wayland connection broke: the compositor at %1 hung up").arg(QString::fromLocal8Bit(path));
+    return QStringLiteral("The Wayland connection broke: the compositor at %1 hung up")
+        .arg(QString::fromLocal8Bit(path));
 }
 
 }  // namespace
