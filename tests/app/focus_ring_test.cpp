@@ -36,13 +36,15 @@ protected:
     }
 
     // The colours along a line of logical pixels, stepping outward from
-    // inside `control`'s left edge at its vertical middle.
+    // inside `control`'s left edge at its vertical middle: for each, the
+    // device pixel under its centre.
     std::vector<QColor> leftwardFrom(const QImage& image, const QWidget* control, int steps) {
         const qreal ratio = image.devicePixelRatio();
         const QPoint start(control->geometry().left() + 1, control->geometry().center().y());
+        const auto device = [ratio](int logical) { return static_cast<int>(std::floor((logical + 0.5) * ratio)); };
         std::vector<QColor> colours;
         for (int i = 0; i < steps; ++i) {
-            colours.push_back(image.pixelColor(QPointF((start.x() - i + 0.5) * ratio, start.y() * ratio).toPoint()));
+            colours.push_back(image.pixelColor(device(start.x() - i), device(start.y())));
         }
         return colours;
     }
