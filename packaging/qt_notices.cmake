@@ -220,7 +220,8 @@ endif()
 
 if(own_patches)
   set(own "After Debian's patches, tervika's own were applied, in this order (they are
-in tervika's source, ${own_patches_dir}/, and in full at the end):
+in tervika's source, packaging/qt-patches/ and ${own_patches_dir}/, and in
+full at the end):
 
 ${own_patch_names}")
 else()
