@@ -43,6 +43,8 @@ const kFinishedMs = 30000;
 // A phone and a tablet, as Chromium's device emulation makes them.
 const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const kTablet = { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+// A desktop browser's window too small for the window, at a screen's 1.25.
+const kSmallWindow = { viewport: { width: 600, height: 520 }, deviceScaleFactor: 1.25 };
 
 const work = mkdtempSync(join(tmpdir(), "tervika-web-"));
 let failures = 0;
@@ -229,6 +231,42 @@ async function onPaintedPage(url, body, options = {}) {
   if (await painted(page)) await body(page);
   noComplaints(page);
   await browser.close();
+}
+
+// The whole window in the view, and drawn at the pixels it covers there.
+async function wholeAndSharp(page, where) {
+  const seen = await page.evaluate(() => {
+    const box = document.getElementById("screen").getBoundingClientRect();
+    const view = window.visualViewport;
+    const canvas = document.querySelector("#screen div").shadowRoot.querySelector("canvas");
+    return { right: box.right, bottom: box.bottom, viewWidth: view.width, viewHeight: view.height,
+             drawn: canvas.width, covered: box.width * view.scale * devicePixelRatio };
+  });
+  if (seen.right > seen.viewWidth + 0.5 || seen.bottom > seen.viewHeight + 0.5) {
+    fail(`${where} the window reaches to ${seen.right} x ${seen.bottom}, past the view of ` +
+         `${seen.viewWidth} x ${seen.viewHeight}`);
+  }
+  if (Math.abs(seen.drawn - seen.covered) > 2) {
+    fail(`${where} the window is drawn ${seen.drawn} pixels wide on ${seen.covered}: not sharp`);
+  }
+}
+
+// Waits for the finished picture drawn at another scale than designed, and
+// compares it, scaled back, with the Linux one; keeps the view as NAME.png.
+async function scaledPicture(page, floors, windows, where, name) {
+  await page.waitForTimeout(4500);
+  const expected = join(work, `expected-${floors}-${windows}.png`);
+  execFileSync(renderPicture, [String(floors), String(windows), expected],
+    { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+  const shown = await shot(page, kPicture);
+  execFileSync("convert", [shown, "-resize", `${kPicture.width}x${kPicture.height}!`, shown]);
+  const pixels = Number(spawnSync("compare", ["-metric", "AE", "-fuzz", "20%", expected, shown, "null:"])
+    .stderr.toString().trim());
+  if (!(pixels < 0.03 * kPicture.width * kPicture.height)) {
+    execFileSync("cp", [shown, `${name}-picture.png`]);
+    fail(`${where} the ${floors} x ${windows} picture differs from the Linux one in ${pixels} pixels (${name}-picture.png)`);
+  }
+  await page.screenshot({ path: `${name}.png` });
 }
 
 // The page as a static host serves it. A first visit must cost at most
@@ -605,24 +643,13 @@ const rows = {
 
   // On a phone the whole window shows, scaled down and drawn at the pixels it
   // covers; taps land on the controls, the on-screen keyboard's text and a
-  // composition type the counts, and the dialog opens inside the view. A
-  // tablet holds the window at its designed size: the Linux picture.
+  // composition type the counts, and the dialog opens inside the view. So
+  // too in a desktop browser's window smaller than the window, where clicks
+  // and keys do it. A tablet holds the window at its designed size: the
+  // Linux picture.
   async devices(url) {
     await onPaintedPage(url, async (page) => {
-      const seen = await page.evaluate(() => {
-        const box = document.getElementById("screen").getBoundingClientRect();
-        const view = window.visualViewport;
-        const canvas = document.querySelector("#screen div").shadowRoot.querySelector("canvas");
-        return { right: box.right, bottom: box.bottom, width: box.width, viewWidth: view.width,
-                 viewHeight: view.height, drawn: canvas.width, covered: box.width * view.scale * devicePixelRatio };
-      });
-      if (seen.right > seen.viewWidth + 0.5 || seen.bottom > seen.viewHeight + 0.5) {
-        fail(`on a phone the window reaches to ${seen.right} x ${seen.bottom}, past the view of ` +
-             `${seen.viewWidth} x ${seen.viewHeight}`);
-      }
-      if (Math.abs(seen.drawn - seen.covered) > 2) {
-        fail(`on a phone the window is drawn ${seen.drawn} pixels wide on ${seen.covered}: not sharp`);
-      }
+      await wholeAndSharp(page, "on a phone");
       const cdp = await page.context().newCDPSession(page);
       await tap(page, kFloorEdit);
       const typing = await page.evaluate(() => document.activeElement.inputMode);
@@ -634,19 +661,7 @@ const rows = {
       await cdp.send("Input.imeSetComposition", { text: "3", selectionStart: 1, selectionEnd: 1 });
       await cdp.send("Input.insertText", { text: "3" });  // the composition, committed
       await tap(page, kBuildButton);
-      await page.waitForTimeout(4500);
-      // Drawn at 1.6 pixels to the designed one: the Linux picture, scaled.
-      const expected = join(work, "expected-2-3.png");
-      execFileSync(renderPicture, ["2", "3", expected], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
-      const shown = await shot(page, kPicture);
-      execFileSync("convert", [shown, "-resize", `${kPicture.width}x${kPicture.height}!`, shown]);
-      const pixels = Number(spawnSync("compare", ["-metric", "AE", "-fuzz", "20%", expected, shown, "null:"])
-        .stderr.toString().trim());
-      if (!(pixels < 0.03 * kPicture.width * kPicture.height)) {
-        execFileSync("cp", [shown, "web-phone-picture.png"]);
-        fail(`on a phone the 2 x 3 picture differs from the Linux one in ${pixels} pixels (web-phone-picture.png)`);
-      }
-      await page.screenshot({ path: "web-phone.png" });
+      await scaledPicture(page, 2, 3, "on a phone", "web-phone");
       await tap(page, kFloorEdit);
       await page.keyboard.press("Control+A");
       await cdp.send("Input.insertText", { text: "x" });
@@ -654,6 +669,21 @@ const rows = {
       await page.waitForTimeout(300);
       await page.screenshot({ path: "web-phone-dialog.png" });
     }, { device: kPhone });
+    await onPaintedPage(url, async (page) => {
+      await wholeAndSharp(page, "in a small desktop window");
+      await typeCount(page, kFloorEdit, "2");
+      await typeCount(page, kWindowEdit, "3");
+      await click(page, kBuildButton);
+      await scaledPicture(page, 2, 3, "in a small desktop window", "web-small-window");
+      await typeCount(page, kFloorEdit, "x");
+      await dialogOpen(page);
+      await page.waitForTimeout(300);
+      await page.screenshot({ path: "web-small-window-dialog.png" });
+      // The dialog answers where it is drawn: its Cancel ends the program.
+      await click(page, kCancel);
+      const said = await waitForSentence(page, "tervika has ended.");
+      if (said !== "tervika has ended.") fail(`in a small desktop window, Cancel leaves the page saying "${said}"`);
+    }, { device: kSmallWindow });
     await onPaintedPage(url, async (page) => {
       const width = (await page.locator("#screen").boundingBox()).width;
       if (width !== kWindowSize.width) fail(`on a tablet the window is ${width} pixels wide`);
